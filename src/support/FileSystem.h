@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace FileSystem {
+
+// True for a file whose length is not 0; an empty file counts as missing, and
+// so does every path whose length cannot be had. Paths may use "\" and need
+// not match the letter case on disk.
+bool FileExists(const QString& path);
+
+// The file name after the last "\" or "/", without its last "." and what
+// follows; a name without "." comes back whole.
+QString GetFileBaseName(const QString& path);
+
+} // namespace FileSystem

@@ -1,0 +1,208 @@
+#include "support/IniDocument.h"
+
+#include "support/Cp1252.h"
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isQuote(QChar c) {
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+// Leading and trailing spaces only; tabs are part of the text here.
+QStringView trimSpaces(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+IniDocument::IniDocument(QByteArray bytes)
+    : bytes_(std::move(bytes)), text_(Cp1252::decode(bytes_)) {
+    parse();
+}
+
+QStringView IniDocument::trimBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString IniDocument::foldName(QStringView name) {
+    return trimBlanks(name).toString().toCaseFolded();
+}
+
+QStringView IniDocument::lineText(qsizetype line) const {
+    const Line& l = lines_.at(line);
+    return QStringView(text_).mid(l.start, l.length);
+}
+
+void IniDocument::parse() {
+    // Lines end in CR LF, LF or a lone CR.
+    const qsizetype n = text_.size();
+    const QChar* data = text_.constData();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype end = start;
+        while (end < n && data[end] != QLatin1Char('\n') && data[end] != QLatin1Char('\r'))
+            ++end;
+        qsizetype endLength = 0;
+        if (end < n) {
+            endLength = (data[end] == QLatin1Char('\r') && end + 1 < n &&
+                         data[end + 1] == QLatin1Char('\n'))
+                            ? 2
+                            : 1;
+        }
+        lines_.append(Line{start, end - start, endLength});
+        start = end + endLength;
+    }
+
+    Section* current = nullptr;
+    for (qsizetype i = 0; i < lines_.size(); ++i) {
+        const QStringView raw = lineText(i);
+        if (!raw.isEmpty() && raw.front() == QLatin1Char('[')) {
+            const QString header = raw.toString();
+            if (!exactHeaderLine_.contains(header))
+                exactHeaderLine_.insert(header, i);
+        }
+        const QStringView t = trimBlanks(raw);
+        if (t.isEmpty())
+            continue;
+        const qsizetype offset = lines_.at(i).start + (t.data() - raw.data());
+        if (t.front() == QLatin1Char('[')) {
+            const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+            if (close > 0) {
+                Section section;
+                section.name = trimBlanks(t.mid(1, close - 1)).toString();
+                section.headerLine = i;
+                sections_.append(std::move(section));
+                current = &sections_.last();
+                const QString folded = current->name.toCaseFolded();
+                if (!sectionIndex_.contains(folded))
+                    sectionIndex_.insert(folded, sections_.size() - 1);
+                continue;
+            }
+        }
+        if (!current)
+            continue; // lines before the first header belong to no section
+        current->lastKeyLine = i;
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        KeyEntry entry;
+        entry.line = i;
+        QStringView key = t;
+        if (eq >= 0) {
+            key = trimBlanks(t.left(eq));
+            entry.equals = offset + eq;
+            const QStringView after = t.mid(eq + 1);
+            QStringView value = trimBlanks(after);
+            if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
+                value = value.mid(1, value.size() - 2);
+            entry.valueStart =
+                value.isEmpty() ? entry.equals + 1 : offset + (value.data() - t.data());
+            entry.valueLength = value.size();
+        } else {
+            key = trimBlanks(t);
+            entry.valueStart = offset + t.size();
+            entry.valueLength = 0;
+        }
+        const QString folded = key.toString().toCaseFolded();
+        if (!current->keys.contains(folded))
+            current->keys.insert(folded, entry);
+    }
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
+    const auto s = sectionIndex_.constFind(foldName(section));
+    if (s == sectionIndex_.constEnd())
+        return std::nullopt;
+    const Section& sec = sections_.at(*s);
+    const auto k = sec.keys.constFind(foldName(key));
+    if (k == sec.keys.constEnd())
+        return std::nullopt;
+    return text_.mid(k->valueStart, k->valueLength);
+}
+
+QStringList IniDocument::sectionNames() const {
+    QStringList names;
+    names.reserve(sections_.size());
+    for (const Section& s : sections_)
+        names.append(s.name);
+    return names;
+}
+
+QStringList IniDocument::keysUnderExactHeader(const QString& section) const {
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    const auto found = exactHeaderLine_.constFind(header);
+    if (found == exactHeaderLine_.constEnd())
+        return {};
+    const qsizetype headerLine = *found;
+    const auto cached = keysByHeaderLine_.constFind(headerLine);
+    if (cached != keysByHeaderLine_.constEnd())
+        return *cached;
+
+    QStringList keys;
+    for (qsizetype i = headerLine + 1; i < lines_.size(); ++i) {
+        const QStringView line = lineText(i);
+        if (!line.isEmpty() && line.front() == QLatin1Char('['))
+            break;
+        if (trimSpaces(line).isEmpty())
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        keys.append(trimSpaces(eq < 0 ? line : line.left(eq)).toString());
+    }
+    keysByHeaderLine_.insert(headerLine, keys);
+    return keys;
+}
+
+QByteArray IniDocument::lineEnd() const {
+    for (const Line& l : lines_) {
+        if (l.endLength > 0)
+            return bytes_.mid(l.start + l.length, l.endLength);
+    }
+    return QByteArrayLiteral("\r\n");
+}
+
+IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QString& key) const {
+    WritePlan plan;
+    const QByteArray eol = lineEnd();
+    const QByteArray keyBytes = Cp1252::encode(trimBlanks(key).toString());
+
+    const auto s = sectionIndex_.constFind(foldName(section));
+    if (s != sectionIndex_.constEnd()) {
+        const Section& sec = sections_.at(*s);
+        const auto k = sec.keys.constFind(foldName(key));
+        if (k != sec.keys.constEnd()) {
+            plan.replaceStart = k->valueStart;
+            plan.replaceLength = k->valueLength;
+            if (k->equals < 0)
+                plan.prefix = QByteArrayLiteral("=");
+            return plan;
+        }
+        // A new key goes below the section's last key line.
+        const Line& after = lines_.at(sec.lastKeyLine >= 0 ? sec.lastKeyLine : sec.headerLine);
+        plan.replaceStart = after.start + after.length + after.endLength;
+        plan.prefix = (after.endLength == 0 ? eol : QByteArray()) + keyBytes + '=';
+        plan.suffix = after.endLength == 0 ? QByteArray() : eol;
+        return plan;
+    }
+
+    // A new section goes at the end of the file.
+    plan.replaceStart = bytes_.size();
+    const bool needsBreak = !lines_.isEmpty() && lines_.last().endLength == 0;
+    plan.prefix = (needsBreak ? eol : QByteArray()) + '[' +
+                  Cp1252::encode(trimBlanks(section).toString()) + ']' + eol + keyBytes + '=';
+    plan.suffix = eol;
+    return plan;
+}

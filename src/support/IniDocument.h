@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One INI-layout file, parsed once: its bytes, its lines and the indexes that
+// answer the profile lookups and the exact-header key listing. Windows-1252
+// maps each byte to one character, so offsets into text() are byte offsets
+// into bytes().
+class IniDocument {
+public:
+    explicit IniDocument(QByteArray bytes);
+
+    const QByteArray& bytes() const { return bytes_; }
+
+    // Profile lookup: the value of the first key of that name in the first
+    // section of that name (both without regard to case and surrounding
+    // blanks), quotes removed; std::nullopt when section or key is missing.
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    // The section names in file order, duplicates included.
+    QStringList sectionNames() const;
+
+    // The keys under the first line that reads exactly "[section]".
+    QStringList keysUnderExactHeader(const QString& section) const;
+
+    // Where a write of key in section goes, as byte offsets into bytes().
+    struct WritePlan {
+        qsizetype replaceStart = 0;  // bytes [replaceStart, replaceStart + replaceLength)
+        qsizetype replaceLength = 0; // are replaced by prefix + the value + suffix
+        QByteArray prefix;
+        QByteArray suffix;
+    };
+    WritePlan planWrite(const QString& section, const QString& key) const;
+
+    // Blanks are spaces and tabs.
+    static QStringView trimBlanks(QStringView text);
+    static QString foldName(QStringView name);
+
+private:
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;    // without the line end
+        qsizetype endLength = 0; // 2 for CR LF, 1 for LF or CR, 0 at the end of the file
+    };
+    struct KeyEntry {
+        qsizetype line = 0;
+        qsizetype equals = -1; // offset of the "=", -1 when the line has none
+        qsizetype valueStart = 0;
+        qsizetype valueLength = 0;
+    };
+    struct Section {
+        QString name;
+        qsizetype headerLine = 0;
+        qsizetype lastKeyLine = -1;
+        QHash<QString, KeyEntry> keys; // folded key -> first line of that key
+    };
+
+    QStringView lineText(qsizetype line) const;
+    QByteArray lineEnd() const;
+    void parse();
+
+    QByteArray bytes_;
+    QString text_;
+    QList<Line> lines_;
+    QList<Section> sections_;
+    QHash<QString, qsizetype> sectionIndex_;    // folded name -> first section
+    QHash<QString, qsizetype> exactHeaderLine_; // header line text -> first line
+    mutable QHash<qsizetype, QStringList> keysByHeaderLine_;
+};

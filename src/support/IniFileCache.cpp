@@ -1,0 +1,102 @@
+#include "support/IniFileCache.h"
+
+#include "platform/PathResolver.h"
+#include "support/IniDocument.h"
+
+#include <QFile>
+
+#include <ctime>
+
+namespace {
+
+// Time stamps of some file systems are as coarse as two seconds; a file
+// changed within that time of being read could change again unseen.
+constexpr qint64 kTimestampSlackNs = 2'000'000'000LL;
+
+qint64 nowNs() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+bool readAll(const QString& path, QByteArray* bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+IniFileCache& IniFileCache::instance() {
+    static IniFileCache cache;
+    return cache;
+}
+
+QString IniFileCache::resolve(const QString& path) {
+    return platform::resolvePath(path);
+}
+
+bool IniFileCache::mayHideChange(const Entry& entry) const {
+    return entry.verifiedAtNs - entry.status.modifiedNs < kTimestampSlackNs ||
+           entry.verifiedAtNs - entry.status.changedNs < kTimestampSlackNs;
+}
+
+std::shared_ptr<const IniDocument> IniFileCache::document(const QString& path) {
+    if (path.isEmpty() || path == QLatin1String("*"))
+        return nullptr;
+    platform::FileStatus status;
+    const QString resolved = platform::resolvePath(path, &status);
+    if (!status.exists || !status.isRegularFile) {
+        entries_.remove(resolved);
+        return nullptr;
+    }
+
+    auto it = entries_.find(resolved);
+    if (it != entries_.end() && it->status.sameFileState(status)) {
+        if (!mayHideChange(*it))
+            return it->document;
+        // Recently changed: same stamps need not mean same bytes.
+        const qint64 checkedAt = nowNs();
+        QByteArray bytes;
+        if (!readAll(resolved, &bytes)) {
+            entries_.erase(it);
+            return nullptr;
+        }
+        if (bytes == it->document->bytes()) {
+            it->verifiedAtNs = checkedAt;
+            return it->document;
+        }
+        it->document = std::make_shared<const IniDocument>(std::move(bytes));
+        it->verifiedAtNs = checkedAt;
+        return it->document;
+    }
+
+    // The stamps were taken before reading: a change during the read shows as
+    // a difference at the next request.
+    const qint64 readAt = nowNs();
+    QByteArray bytes;
+    if (!readAll(resolved, &bytes)) {
+        entries_.remove(resolved);
+        return nullptr;
+    }
+    Entry entry{status, readAt, std::make_shared<const IniDocument>(std::move(bytes))};
+    auto document = entry.document;
+    entries_.insert(resolved, std::move(entry));
+    return document;
+}
+
+void IniFileCache::remember(const QString& resolvedPath, QByteArray bytes) {
+    const platform::FileStatus status = platform::statPath(resolvedPath);
+    if (!status.exists || !status.isRegularFile) {
+        entries_.remove(resolvedPath);
+        return;
+    }
+    entries_.insert(resolvedPath,
+                    Entry{status, nowNs(), std::make_shared<const IniDocument>(std::move(bytes))});
+}
+
+void IniFileCache::clear() {
+    entries_.clear();
+}

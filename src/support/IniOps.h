@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reading and writing the program's INI-layout files: the configuration, the
+// map data files, the description file, the language files and the portrait
+// index. Files are Windows-1252 text with CR LF line ends (bare LF is read
+// too).
+//
+// ReadIniValue, ReadIniSectionNames and WriteIniValue follow the Windows
+// profile rules: header lines may carry blanks around the brackets; keys and
+// section names match without regard to case and to blanks around them; the
+// first section and the first key of a name answer; one pair of quotes
+// around a value is removed; a value is cut after 2,047 characters.
+// ReadIniKeys is stricter: it finds a section only by its exact header line
+// and lists every key line of it, comments and duplicates included.
+//
+// A missing or unreadable file, and the path "*", count as missing files.
+// Parsed files are kept in memory and checked against the file on disk at
+// every call, so every call sees the file as it is now.
+namespace IniOps {
+
+QString ReadIniValue(const QString& path, const QString& section, const QString& key,
+                     const QString& defaultValue);
+
+QStringList ReadIniSectionNames(const QString& path);
+
+QStringList ReadIniKeys(const QString& path, const QString& section);
+
+// Changes only the bytes of the value written; every other byte of the file
+// stays as it was. A missing key or section is added, a missing file created.
+// The write is atomic: a failed write leaves the file as it was. The outcome
+// is not reported, as callers do not look at it; a section, key or value that
+// holds a line break is not written, since it would change other lines.
+void WriteIniValue(const QString& path, const QString& section, const QString& key,
+                   const QString& value);
+
+// Forgets every parsed file (tests).
+void resetForTests();
+
+} // namespace IniOps

@@ -1,0 +1,41 @@
+#include "support/StringOps.h"
+
+#include <QStringList>
+
+namespace StringOps {
+
+QString GetField(const QString& text, int index, QChar delimiter) {
+    QStringView rest(text);
+    for (int i = 1; i < index; ++i) {
+        const qsizetype at = rest.indexOf(delimiter);
+        if (at < 0)
+            break; // beyond the last field: stay on it
+        rest = rest.mid(at + 1);
+    }
+    const qsizetype end = rest.indexOf(delimiter);
+    return (end < 0 ? rest : rest.left(end)).toString();
+}
+
+QString GetSplitField(const QString& text, int index, const QString& delimiter) {
+    if (text.isEmpty() || index < 1)
+        return {};
+    if (delimiter.isEmpty())
+        return index == 1 ? text : QString();
+    qsizetype start = 0;
+    for (int field = 1;; ++field) {
+        const qsizetype end = text.indexOf(delimiter, start);
+        if (field == index)
+            return end < 0 ? text.mid(start) : text.mid(start, end - start);
+        if (end < 0)
+            return {};
+        start = end + delimiter.size();
+    }
+}
+
+bool Contains(const QString& text, const QString& find) {
+    if (text.isEmpty())
+        return false;
+    return text.contains(find);
+}
+
+} // namespace StringOps

@@ -1,0 +1,187 @@
+#include "platform/Printers.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using platform::Printers;
+using platform::SystemPrinters;
+using Outcome = platform::Printers::Outcome;
+
+Q_DECLARE_METATYPE(platform::Printers::Outcome)
+
+namespace {
+
+// A small widget that shows a solid colour.
+std::unique_ptr<QWidget> colouredWidget() {
+    auto widget = std::make_unique<QWidget>();
+    widget->resize(200, 100);
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::darkRed);
+    widget->setPalette(palette);
+    return widget;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The page's width and height from the first MediaBox of a PDF.
+QSizeF mediaBox(const QByteArray& pdf) {
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox \\[\\s*0 0 ([\\d.]+) ([\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+} // namespace
+
+class tst_Printers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deviceNamesEndWithPdf();
+    void currentIndexIgnoresOutOfRange();
+    void orientationIgnoresUnknownValues();
+    void fitCentred_data();
+    void fitCentred();
+    void renderIntoPdf();
+    void renderWithoutWidgetFails();
+    void printToPdf_data();
+    void printToPdf();
+};
+
+void tst_Printers::deviceNamesEndWithPdf() {
+    const QStringList names = SystemPrinters().deviceNames();
+    QCOMPARE(names, QPrinterInfo::availablePrinterNames() << "PDF");
+}
+
+void tst_Printers::currentIndexIgnoresOutOfRange() {
+    SystemPrinters printers;
+    const int last = int(printers.deviceNames().size()) - 1;
+    QCOMPARE(printers.currentIndex(), 0);
+    printers.setCurrentIndex(last);
+    QCOMPARE(printers.currentIndex(), last);
+    printers.setCurrentIndex(last + 1);
+    printers.setCurrentIndex(-1);
+    QCOMPARE(printers.currentIndex(), last);
+}
+
+void tst_Printers::orientationIgnoresUnknownValues() {
+    SystemPrinters printers;
+    QCOMPARE(printers.orientation(), Printers::kPortrait);
+    printers.setOrientation(Printers::kLandscape);
+    QCOMPARE(printers.orientation(), Printers::kLandscape);
+    printers.setOrientation(0);
+    printers.setOrientation(3);
+    QCOMPARE(printers.orientation(), Printers::kLandscape);
+    printers.setOrientation(Printers::kPortrait);
+    QCOMPARE(printers.orientation(), Printers::kPortrait);
+}
+
+void tst_Printers::fitCentred_data() {
+    QTest::addColumn<QSizeF>("content");
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<QRectF>("placed");
+
+    QTest::newRow("wide on tall") << QSizeF(200, 100) << QRectF(0, 0, 100, 400)
+                                  << QRectF(0, 175, 100, 50);
+    QTest::newRow("tall on wide") << QSizeF(100, 200) << QRectF(0, 0, 400, 100)
+                                  << QRectF(175, 0, 50, 100);
+    QTest::newRow("enlarged") << QSizeF(10, 10) << QRectF(0, 0, 300, 200)
+                              << QRectF(50, 0, 200, 200);
+    QTest::newRow("offset area") << QSizeF(2, 1) << QRectF(10, 20, 40, 40)
+                                 << QRectF(10, 30, 40, 20);
+    QTest::newRow("empty content") << QSizeF(0, 50) << QRectF(0, 0, 100, 100) << QRectF();
+}
+
+void tst_Printers::fitCentred() {
+    QFETCH(QSizeF, content);
+    QFETCH(QRectF, area);
+    QFETCH(QRectF, placed);
+    QCOMPARE(platform::fitCentred(content, area), placed);
+}
+
+void tst_Printers::renderIntoPdf() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("page.pdf");
+    const auto widget = colouredWidget();
+    {
+        QPdfWriter writer(path);
+        QString error;
+        QVERIFY2(platform::renderWidgetToPage(widget.get(), &writer, &error), qPrintable(error));
+    }
+    const QByteArray pdf = readAll(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(pdf.contains("/Image")); // the widget went in as a picture
+}
+
+void tst_Printers::renderWithoutWidgetFails() {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("page.pdf"));
+    QString error;
+    QVERIFY(!platform::renderWidgetToPage(nullptr, &writer, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void tst_Printers::printToPdf_data() {
+    QTest::addColumn<QString>("chosen"); // what the save dialog answers; "@" is a fresh folder
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<Outcome>("outcome");
+
+    QTest::newRow("portrait") << "@/map.pdf" << Printers::kPortrait << Outcome::Printed;
+    QTest::newRow("landscape") << "@/map.pdf" << Printers::kLandscape << Outcome::Printed;
+    QTest::newRow("cancelled") << "" << Printers::kPortrait << Outcome::Cancelled;
+    QTest::newRow("unwritable") << "@/no/such/folder/map.pdf" << Printers::kPortrait
+                                << Outcome::Failed;
+}
+
+void tst_Printers::printToPdf() {
+    QFETCH(QString, chosen);
+    QFETCH(int, orientation);
+    QFETCH(Outcome, outcome);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = chosen.replace(QLatin1Char('@'), dir.path());
+    int asked = 0;
+    SystemPrinters printers([&](QWidget*) {
+        ++asked;
+        return path;
+    });
+    printers.setCurrentIndex(int(printers.deviceNames().size()) - 1);
+    printers.setOrientation(orientation);
+    const auto widget = colouredWidget();
+
+    if (outcome == Outcome::Failed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin"));
+    QString error;
+    QCOMPARE(printers.printWidget(widget.get(), &error), outcome);
+    QCOMPARE(asked, 1);
+    switch (outcome) {
+    case Outcome::Printed: {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QSizeF page = mediaBox(readAll(path));
+        QVERIFY(!page.isEmpty());
+        QCOMPARE(page.width() > page.height(), orientation == Printers::kLandscape);
+        break;
+    }
+    case Outcome::Cancelled:
+        QVERIFY(QDir(dir.path()).isEmpty());
+        break;
+    case Outcome::Failed:
+        QVERIFY(error.contains("\"PDF\""));
+        break;
+    }
+}
+
+QTEST_MAIN(tst_Printers)
+#include "tst_Printers.moc"

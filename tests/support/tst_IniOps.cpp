@@ -1,0 +1,434 @@
+#include "support/Cp1252.h"
+#include "support/IniOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace IniOps;
+
+namespace {
+
+// Test texts are written in UTF-8 here and stored as Windows-1252, as the
+// program's files are.
+QByteArray cp(const char* utf8) {
+    return Cp1252::encode(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+class tst_IniOps : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    int counter_ = 0;
+
+    QString write(const QByteArray& bytes, const QString& name = QString()) {
+        const QString path =
+            dir_.filePath(name.isEmpty() ? QStringLiteral("f%1.ini").arg(++counter_) : name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write fixture");
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+private Q_SLOTS:
+    void init() { resetForTests(); }
+
+    void codePageRoundTrip() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        const QString text = Cp1252::decode(all);
+        QCOMPARE(text.size(), 256); // one character a byte: offsets stay byte offsets
+        QCOMPARE(Cp1252::encode(text), all);
+        QCOMPARE(text.at(0x80), QChar(0x20AC));
+        QCOMPARE(text.at(0xDF), QChar(0x00DF));
+        QCOMPARE(Cp1252::encode(QString::fromUtf8("aΩb")), QByteArray("a?b"));
+    }
+
+    void readValue_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("defaultValue");
+        QTest::addColumn<QString>("expected");
+
+        const QByteArray npc = "[NPC]\r\nOlaf=10,20\r\n";
+        QTest::newRow("plain") << npc << "NPC"
+                               << "Olaf"
+                               << ""
+                               << "10,20";
+        QTest::newRow("case ignored") << npc << "npc"
+                                      << "OLAF"
+                                      << ""
+                                      << "10,20";
+        QTest::newRow("blanks around request") << npc << " NPC "
+                                               << " Olaf "
+                                               << ""
+                                               << "10,20";
+        QTest::newRow("blanks around header and key")
+            << QByteArray("  [NPC] \t\r\n \tOlaf  =  10,20 \t\r\n") << "NPC"
+            << "Olaf"
+            << ""
+            << "10,20";
+        QTest::newRow("umlauts, case ignored")
+            << cp("[Händler]\r\nÖlmühle=1,2\r\n") << QString::fromUtf8("händler")
+            << QString::fromUtf8("ÖLMÜHLE") << ""
+            << "1,2";
+        QTest::newRow("bare LF") << QByteArray("[a]\nk=v\n[b]\nk=w\n") << "b"
+                                 << "k"
+                                 << ""
+                                 << "w";
+        QTest::newRow("equals in value") << QByteArray("[a]\r\nk=x=y\r\n") << "a"
+                                         << "k"
+                                         << ""
+                                         << "x=y";
+        QTest::newRow("double quotes") << QByteArray("[a]\r\nk= \"a b \" \r\n") << "a"
+                                       << "k"
+                                       << ""
+                                       << "a b ";
+        QTest::newRow("single quotes") << QByteArray("[a]\r\nk='a'\r\n") << "a"
+                                       << "k"
+                                       << ""
+                                       << "a";
+        QTest::newRow("one pair only") << QByteArray("[a]\r\nk=\"\"a\"\"\r\n") << "a"
+                                       << "k"
+                                       << ""
+                                       << "\"a\"";
+        QTest::newRow("mixed quotes stay") << QByteArray("[a]\r\nk=\"a'\r\n") << "a"
+                                           << "k"
+                                           << ""
+                                           << "\"a'";
+        QTest::newRow("lone quote stays") << QByteArray("[a]\r\nk=\"\r\n") << "a"
+                                          << "k"
+                                          << ""
+                                          << "\"";
+        QTest::newRow("first key wins") << QByteArray("[a]\r\nk=1\r\nK=2\r\n") << "a"
+                                        << "k"
+                                        << ""
+                                        << "1";
+        QTest::newRow("first section wins")
+            << QByteArray("[a]\r\nk=1\r\n[b]\r\n[A]\r\nk=2\r\nj=3\r\n") << "a"
+            << "k"
+            << ""
+            << "1";
+        QTest::newRow("later duplicate section unseen")
+            << QByteArray("[a]\r\nk=1\r\n[A]\r\nj=3\r\n") << "a"
+            << "j"
+            << "d"
+            << "d";
+        QTest::newRow("keys before any header") << QByteArray("k=v\r\n[a]\r\n") << "a"
+                                                << "k"
+                                                << "d"
+                                                << "d";
+        QTest::newRow("text after the bracket ignored") << QByteArray("[a] x\r\nk=v\r\n") << "a"
+                                                        << "k"
+                                                        << "d"
+                                                        << "v";
+        QTest::newRow("empty value keeps default's blanks") << QByteArray("[a]\r\nk=\r\n") << "a"
+                                                            << "k"
+                                                            << "x  "
+                                                            << "x  ";
+        QTest::newRow("blank value keeps default's blanks") << QByteArray("[a]\r\nk=   \r\n") << "a"
+                                                            << "k"
+                                                            << "x  "
+                                                            << "x  ";
+        QTest::newRow("missing key drops default's blanks") << npc << "NPC"
+                                                            << "Sven"
+                                                            << "x  "
+                                                            << "x";
+        QTest::newRow("missing section drops default's blanks") << npc << "Orks"
+                                                                << "Olaf"
+                                                                << " x "
+                                                                << " x";
+        QTest::newRow("blank default of a missing key kept") << npc << "NPC"
+                                                             << "Sven"
+                                                             << "   "
+                                                             << "   ";
+        QTest::newRow("line without equals is an empty key") << QByteArray("[a]\r\nk\r\n") << "a"
+                                                             << "k"
+                                                             << "d"
+                                                             << "d";
+        QTest::newRow("comment key is a key") << QByteArray("[a]\r\n;k=1\r\n") << "a"
+                                              << ";k"
+                                              << ""
+                                              << "1";
+    }
+
+    void readValue() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, defaultValue);
+        QFETCH(QString, expected);
+        QCOMPARE(ReadIniValue(write(content), section, key, defaultValue), expected);
+    }
+
+    void missingFilesGiveTheDefault_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("star") << "*";
+        QTest::newRow("empty") << "";
+        QTest::newRow("missing") << dir_.filePath(QStringLiteral("nothing.ini"));
+        QTest::newRow("a folder") << dir_.path();
+    }
+
+    void missingFilesGiveTheDefault() {
+        QFETCH(QString, path);
+        QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("d ")),
+                 QStringLiteral("d"));
+        QVERIFY(ReadIniKeys(path, QStringLiteral("a")).isEmpty());
+        QVERIFY(ReadIniSectionNames(path).isEmpty());
+    }
+
+    void windowsPathsResolve() {
+        QDir(dir_.path()).mkpath(QStringLiteral("Lang/En"));
+        write("[General]\r\nLanguage=English\r\n", QStringLiteral("Lang/En/En.lng"));
+        const QString windowsPath = dir_.path() + QStringLiteral("\\LANG\\en\\en.LNG");
+        QCOMPARE(ReadIniValue(windowsPath, QStringLiteral("general"), QStringLiteral("language"),
+                              QString()),
+                 QStringLiteral("English"));
+    }
+
+    void longValueIsCut() {
+        const QByteArray value(3000, 'v');
+        const QString path = write("[a]\r\nk=" + value + "\r\n");
+        QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QString()),
+                 QString::fromLatin1(value.left(2047)));
+        QCOMPARE(ReadIniKeys(path, QStringLiteral("a")), QStringList{QStringLiteral("k")});
+    }
+
+    void readKeys_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("every line a key")
+            << QByteArray("[a]\r\nk=1\r\nk=2\r\n;note=x\r\n   \r\n  plain line  \r\n") << "a"
+            << QStringList{"k", "k", ";note", "plain line"};
+        QTest::newRow("comment without equals")
+            << QByteArray("[a]\r\n; just a note\r\n") << "a" << QStringList{"; just a note"};
+        QTest::newRow("exact case only")
+            << QByteArray("[NPC]\r\nk=1\r\n") << "npc" << QStringList{};
+        QTest::newRow("blank after bracket")
+            << QByteArray("[NPC] \r\nk=1\r\n") << "NPC" << QStringList{};
+        QTest::newRow("blank before bracket")
+            << QByteArray(" [NPC]\r\nk=1\r\n") << "NPC" << QStringList{};
+        QTest::newRow("indented bracket does not end")
+            << QByteArray("[a]\r\nk=1\r\n [b]\r\nj=2\r\n") << "a" << QStringList{"k", "[b]", "j"};
+        QTest::newRow("open bracket ends")
+            << QByteArray("[a]\r\nk=1\r\n[b\r\nj=2\r\n") << "a" << QStringList{"k"};
+        QTest::newRow("empty key and trimmed key")
+            << QByteArray("[a]\r\n=v\r\n  k  =v\r\n") << "a" << QStringList{"", "k"};
+        QTest::newRow("tabs are kept")
+            << QByteArray("[a]\r\n\t\t\r\n\tk\t=v\r\n") << "a" << QStringList{"\t\t", "\tk\t"};
+        QTest::newRow("last section runs to the end")
+            << QByteArray("[a]\r\nk=1\r\n[b]\r\nj=2\r\nlast=3") << "b" << QStringList{"j", "last"};
+        QTest::newRow("first of two headers")
+            << QByteArray("[a]\r\nk=1\r\n[b]\r\n[a]\r\nj=2\r\n") << "a" << QStringList{"k"};
+        QTest::newRow("header on the last line")
+            << QByteArray("[b]\r\nk=1\r\n[a]") << "a" << QStringList{};
+        QTest::newRow("only blank lines")
+            << QByteArray("[a]\r\n\r\n  \r\n[b]\r\n") << "a" << QStringList{};
+        QTest::newRow("bare LF") << QByteArray("[a]\nk=1\nj=2\n") << "a" << QStringList{"k", "j"};
+        QTest::newRow("umlauts") << cp("[Händler]\r\nÖlmühle=1,2\r\n")
+                                 << QString::fromUtf8("Händler")
+                                 << QStringList{QString::fromUtf8("Ölmühle")};
+    }
+
+    void readKeys() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QStringList, expected);
+        QCOMPARE(ReadIniKeys(write(content), section), expected);
+    }
+
+    void profileAndKeyReadersDifferOnHeaders() {
+        const QString path = write("[NPC] \r\nOlaf=1,2\r\n");
+        QCOMPARE(ReadIniValue(path, QStringLiteral("npc"), QStringLiteral("Olaf"), QString()),
+                 QStringLiteral("1,2"));
+        QVERIFY(ReadIniKeys(path, QStringLiteral("NPC")).isEmpty());
+    }
+
+    void sectionNames_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("file order, duplicates")
+            << QByteArray("[b]\r\n[a]\r\nk=1\r\n  [ c ]  \r\n[b]\r\n")
+            << QStringList{"b", "a", "c", "b"};
+        QTest::newRow("no sections") << QByteArray("k=1\r\n") << QStringList{};
+        QTest::newRow("empty names left out")
+            << QByteArray("[]\r\n[  ]\r\n[x]\r\n") << QStringList{"x"};
+    }
+
+    void sectionNames() {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, expected);
+        QCOMPARE(ReadIniSectionNames(write(content)), expected);
+    }
+
+    void writeChangesOnlyTheValue_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray config = cp("; Einstellungen für Zorvat\r\n"
+                                     "[general]  \r\n"
+                                     "  Language   =   Deutsch   \r\n"
+                                     "Grüße=Größe\r\n"
+                                     "\r\n"
+                                     "[special]\r\n"
+                                     "NoExtras = no\r\n");
+        QTest::newRow("existing value") << config << "GENERAL"
+                                        << " language "
+                                        << "en"
+                                        << cp("; Einstellungen für Zorvat\r\n"
+                                              "[general]  \r\n"
+                                              "  Language   =   en   \r\n"
+                                              "Grüße=Größe\r\n"
+                                              "\r\n"
+                                              "[special]\r\n"
+                                              "NoExtras = no\r\n");
+        QTest::newRow("same value gives the same bytes") << config << "general"
+                                                         << "language"
+                                                         << "Deutsch" << config;
+        QTest::newRow("umlaut value")
+            << config << "general" << QString::fromUtf8("grüße") << QString::fromUtf8("Maß")
+            << cp("; Einstellungen für Zorvat\r\n"
+                  "[general]  \r\n"
+                  "  Language   =   Deutsch   \r\n"
+                  "Grüße=Maß\r\n"
+                  "\r\n"
+                  "[special]\r\n"
+                  "NoExtras = no\r\n");
+        QTest::newRow("new key below the section's last key")
+            << config << "general"
+            << "Theme"
+            << "dark"
+            << cp("; Einstellungen für Zorvat\r\n"
+                  "[general]  \r\n"
+                  "  Language   =   Deutsch   \r\n"
+                  "Grüße=Größe\r\n"
+                  "Theme=dark\r\n"
+                  "\r\n"
+                  "[special]\r\n"
+                  "NoExtras = no\r\n");
+        QTest::newRow("new section at the end")
+            << config << "urls"
+            << "Download"
+            << "https://a.example/z.rar"
+            << config + "[urls]\r\nDownload=https://a.example/z.rar\r\n";
+        QTest::newRow("empty value filled") << QByteArray("[a]\r\nk=\r\nj=1\r\n") << "a"
+                                            << "k"
+                                            << "v" << QByteArray("[a]\r\nk=v\r\nj=1\r\n");
+        QTest::newRow("quoted value stays quoted") << QByteArray("[a]\r\nk=\"old\"\r\n") << "a"
+                                                   << "k"
+                                                   << "new" << QByteArray("[a]\r\nk=\"new\"\r\n");
+        QTest::newRow("key without equals") << QByteArray("[a]\r\nk\r\n") << "a"
+                                            << "k"
+                                            << "v" << QByteArray("[a]\r\nk=v\r\n");
+        QTest::newRow("no line end at the end, new key") << QByteArray("[a]\r\nk=1") << "a"
+                                                         << "j"
+                                                         << "2" << QByteArray("[a]\r\nk=1\r\nj=2");
+        QTest::newRow("no line end at the end, new section")
+            << QByteArray("[a]\r\nk=1") << "b"
+            << "j"
+            << "2" << QByteArray("[a]\r\nk=1\r\n[b]\r\nj=2\r\n");
+        QTest::newRow("bare LF file keeps LF") << QByteArray("[a]\nk=1\n") << "a"
+                                               << "j"
+                                               << "2" << QByteArray("[a]\nk=1\nj=2\n");
+        QTest::newRow("empty section gets its first key")
+            << QByteArray("[a]\r\n[b]\r\n") << "a"
+            << "k"
+            << "1" << QByteArray("[a]\r\nk=1\r\n[b]\r\n");
+        QTest::newRow("line break refused") << config << "general"
+                                            << "language"
+                                            << "en\r\n[special]" << config;
+    }
+
+    void writeChangesOnlyTheValue() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        const QString path = write(before);
+        QCOMPARE(ReadIniKeys(path, QStringLiteral("[warm the cache]")), QStringList{});
+        WriteIniValue(path, section, key, value);
+        QCOMPARE(read(path), after);
+        if (after != before) // the cache shows what was written
+            QCOMPARE(ReadIniValue(path, section, key, QString()), value.trimmed());
+    }
+
+    void writeCreatesAMissingFile() {
+        const QString path = dir_.filePath(QStringLiteral("new.ini"));
+        WriteIniValue(path, QStringLiteral("general"), QStringLiteral("language"),
+                      QStringLiteral("en"));
+        QCOMPARE(read(path), QByteArray("[general]\r\nlanguage=en\r\n"));
+    }
+
+    void writeIntoAMissingFolderDoesNothing() {
+        const QString path = dir_.filePath(QStringLiteral("no/such/folder/x.ini"));
+        WriteIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("d")),
+                 QStringLiteral("d"));
+    }
+
+    void cacheFollowsTheFile() {
+        const QString path = write("[a]\r\nk=one\r\n");
+        const QString a = QStringLiteral("a");
+        const QString k = QStringLiteral("k");
+        QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("one"));
+
+        // In place, same size, within the same time stamp tick.
+        write("[a]\r\nk=two\r\n", QFileInfo(path).fileName());
+        QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("two"));
+
+        write("[a]\r\nk=three\r\n[b]\r\n", QFileInfo(path).fileName());
+        QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("three"));
+        QCOMPARE(ReadIniSectionNames(path), (QStringList{a, QStringLiteral("b")}));
+
+        // Replaced by another file (new inode).
+        const QString other = write("[a]\r\nk=four\r\n");
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+        QCOMPARE(ReadIniKeys(path, a), QStringList{k});
+        QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("four"));
+
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(ReadIniValue(path, a, k, QStringLiteral("gone")), QStringLiteral("gone"));
+    }
+
+    void agedFileChangedWithTheSameStamps() {
+        // A file old enough to be trusted by its stamps, then rewritten: the
+        // change time moves even when size and modification time are put back.
+        const QString path = write("[a]\r\nk=one\r\n");
+        QFile file(path);
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QString()),
+                 QStringLiteral("one"));
+        write("[a]\r\nk=two\r\n", QFileInfo(path).fileName());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QString()),
+                 QStringLiteral("two"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_IniOps)
+#include "tst_IniOps.moc"

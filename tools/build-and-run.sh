@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds Zorvat (Release) and starts it from the build folder, on the sample
+# program folder that the build lays beside the program.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/tools/lib/common.sh"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    fail "no display to show the window on. On a machine without one, run:
+    xvfb-run -a bash tools/build-and-run.sh
+(xvfb-run comes with the Debian package xvfb)."
+fi
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+
+build="$root/build"
+say "Configuring (Release) in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DZORVAT_BUILD_TESTS=OFF -DZORVAT_BUILD_BENCH=OFF >/dev/null || fail "configuring failed"
+say "Building"
+cmake --build "$build" -j"$(nproc)" || fail "the build failed"
+
+say "Starting $build/bin/zorvat"
+exec "$build/bin/zorvat" "$@"

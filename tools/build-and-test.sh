@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds Zorvat with its tests and benchmarks, then runs the whole test suite
+# headless. Exits non-zero when a test fails.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/tools/lib/common.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libinih-dev
+
+build="$root/build-test"
+say "Configuring (Debug, with tests) in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
+    -DZORVAT_BUILD_TESTS=ON -DZORVAT_BUILD_BENCH=ON >/dev/null || fail "configuring failed"
+say "Building"
+cmake --build "$build" -j"$(nproc)" || fail "the build failed"
+
+say "Running the tests"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" || fail "tests failed"
