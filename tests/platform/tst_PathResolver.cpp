@@ -57,10 +57,11 @@ void tst_PathResolver::resolve_data() {
                             << "@/Data/Maps" << true << false;
     QTest::newRow("relative") << "data\\maps\\nord.ini"
                               << "Data/Maps/Nord.ini" << true << true;
-    QTest::newRow("missing file stays as spelled") << "@\\data\\Maps\\Sued.ini"
-                                                   << "@/data/Maps/Sued.ini" << false << false;
-    QTest::newRow("missing folder stays as spelled") << "@/Nowhere/nord.ini"
-                                                     << "@/Nowhere/nord.ini" << false << false;
+    QTest::newRow("missing file: folders resolved") << "@\\data\\MAPS\\Sued.ini"
+                                                    << "@/Data/Maps/Sued.ini" << false << false;
+    QTest::newRow("missing folder: rest as spelled")
+        << "@/DATA/Nowhere/maps/nord.ini"
+        << "@/Data/Nowhere/maps/nord.ini" << false << false;
     QTest::newRow("empty") << ""
                            << "" << false << false;
 }

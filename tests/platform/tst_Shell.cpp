@@ -14,7 +14,7 @@ using Kind = platform::ShellTarget::Kind;
 
 Q_DECLARE_METATYPE(platform::ShellTarget::Kind)
 
-// A folder with a few documents; "@" in the rows stands for its path. The
+// A folder with a few documents; "~" in the rows stands for its path. The
 // current folder is the fixture's root.
 class tst_Shell : public QObject {
     Q_OBJECT
@@ -29,7 +29,7 @@ private slots:
     void fakeAnswersLikeTheShell();
 
 private:
-    QString at(QString text) const { return text.replace(QLatin1Char('@'), root_.path()); }
+    QString at(QString text) const { return text.replace(QLatin1Char('~'), root_.path()); }
 
     QTemporaryDir root_;
     QString previousFolder_;
@@ -59,7 +59,7 @@ void tst_Shell::classify_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("expected"); // the URL, or the local path
 
-    const QString work = QStringLiteral("@/Work");
+    const QString work = QStringLiteral("~/Work");
     QTest::newRow("http") << ""
                           << "http://example.org/maps?x=1"
                           << "" << Kind::Url << "http://example.org/maps?x=1";
@@ -85,30 +85,30 @@ void tst_Shell::classify_data() {
         << "WWW.example.org/page.htm" << work << Kind::Url << "http://www.example.org/page.htm";
     QTest::newRow("www file that exists")
         << ""
-        << "www.notes.txt" << work << Kind::LocalFile << "@/Work/www.notes.txt";
+        << "www.notes.txt" << work << Kind::LocalFile << "~/Work/www.notes.txt";
     QTest::newRow("relative to working folder")
         << ""
-        << "Maps/Region.htm" << work << Kind::LocalFile << "@/Work/Maps/Region.htm";
+        << "Maps/Region.htm" << work << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("relative to current folder")
         << ""
         << "Work/Maps/Region.htm"
-        << "" << Kind::LocalFile << "@/Work/Maps/Region.htm";
+        << "" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("quoted path with blanks")
         << ""
-        << "\"My Maps\\Big Map.htm\"" << work << Kind::LocalFile << "@/Work/My Maps/Big Map.htm";
+        << "\"My Maps\\Big Map.htm\"" << work << Kind::LocalFile << "~/Work/My Maps/Big Map.htm";
     QTest::newRow("backslashes and case") << ""
-                                          << "@\\WORK\\maps\\region.HTM"
-                                          << "" << Kind::LocalFile << "@/Work/Maps/Region.htm";
+                                          << "~\\WORK\\maps\\region.HTM"
+                                          << "" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("working folder in any case")
         << ""
         << "maps\\region.htm"
-        << "@\\work" << Kind::LocalFile << "@/Work/Maps/Region.htm";
+        << "~\\work" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("drive letter is no scheme")
         << ""
-        << "c:\\maps\\x.htm" << work << Kind::MissingFile << "@/Work/c:/maps/x.htm";
+        << "c:\\maps\\x.htm" << work << Kind::MissingFile << "~/Work/c:/maps/x.htm";
     QTest::newRow("missing") << ""
                              << "Maps\\Nowhere.htm" << work << Kind::MissingFile
-                             << "@/Work/Maps/Nowhere.htm";
+                             << "~/Work/Maps/Nowhere.htm";
     QTest::newRow("nothing named") << ""
                                    << "" << work << Kind::MissingFile << "";
     QTest::newRow("print verb") << "print"
@@ -159,7 +159,7 @@ void tst_Shell::execute_data() {
                               << "http://www.example.org";
     QTest::newRow("local file") << ""
                                 << "Work\\maps\\REGION.htm" << true << Shell::kSuccess
-                                << "file://@/Work/Maps/Region.htm";
+                                << "file://~/Work/Maps/Region.htm";
     QTest::newRow("missing file") << ""
                                   << "Work/Nowhere.htm" << true << Shell::kFileNotFound << "";
     QTest::newRow("unknown verb") << "explore"
