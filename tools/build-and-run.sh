@@ -14,11 +14,7 @@ fi
 ensure_packages "${BUILD_PACKAGES[@]}"
 
 build="$root/build"
-say "Configuring (Release) in $build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DZORVAT_BUILD_TESTS=OFF -DZORVAT_BUILD_BENCH=OFF >/dev/null || fail "configuring failed"
-say "Building"
-cmake --build "$build" -j"$(nproc)" || fail "the build failed"
+build_tree "$build" Release OFF
 
 say "Starting $build/bin/zorvat"
 exec "$build/bin/zorvat" "$@"

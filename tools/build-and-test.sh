@@ -8,11 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libinih-dev
 
 build="$root/build-test"
-say "Configuring (Debug, with tests) in $build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
-    -DZORVAT_BUILD_TESTS=ON -DZORVAT_BUILD_BENCH=ON >/dev/null || fail "configuring failed"
-say "Building"
-cmake --build "$build" -j"$(nproc)" || fail "the build failed"
+build_tree "$build" Debug ON
 
 say "Running the tests"
 export QT_QPA_PLATFORM=offscreen

@@ -30,3 +30,14 @@ ensure_packages() {
 # What both commands need to build the program.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core)
+
+# build_tree <folder> <build type> <ON|OFF: tests and benchmarks>
+build_tree() {
+    local build=$1 type=$2 extras=$3
+    say "Configuring ($type) in $build"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" \
+        -DZORVAT_BUILD_TESTS="$extras" -DZORVAT_BUILD_BENCH="$extras" >/dev/null \
+        || fail "configuring failed"
+    say "Building"
+    cmake --build "$build" -j"$(nproc)" || fail "the build failed"
+}
