@@ -1,12 +1,455 @@
 #include "mapwindow/frmMain.h"
 
-#include <QLabel>
+#include "controls/OleColor.h"
+#include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/Twips.h"
+#include "mapwindow/VersionInfo.h"
+#include "mapwindow/WebAddresses.h"
+#include "mapwindow/ctlLocation.h"
+#include "platform/Application.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
+#include "platform/Shell.h"
+#include "support/FileSystem.h"
+#include "support/IniOps.h"
+#include "support/Language.h"
+#include "support/Registry_Module.h"
+#include "support/StringOps.h"
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+frmMain* gInstance = nullptr;
+
+const QString kGerman = QStringLiteral("Deutsch");
+
+// The design's client area: 15,360 x 11,535 twips.
+constexpr int kClientWidthTwips = 15360;
+constexpr int kClientHeightTwips = 11535;
+
+// MS Sans Serif is a Windows font; the nearest sans serif stands in for it.
+QFont designFont(double pointSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setLabelColours(QLabel* label, quint32 back, quint32 fore) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, OleColor::toQColor(back));
+    palette.setColor(QPalette::WindowText, OleColor::toQColor(fore));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// Only absolute web addresses are taken from the configuration: anything else
+// (a program, a file) would be opened by the shell as well.
+bool isWebAddress(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+frmMain::frmMain(const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), programFolder_(QDir::fromNativeSeparators(programFolder)) {
+    // The pictures are compiled into this static library; nothing else would
+    // pull them into the program.
+    Q_INIT_RESOURCE(resources);
+    gInstance = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Sarnholt 3 Interactive Map"));
-    auto* placeholder = new QLabel(QStringLiteral("Zorvat"), this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
-    resize(1024, 769);
+    setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
+    createControls();
+    createMenus();
+    resize(Twips::toPixelsX(kClientWidthTwips),
+           Twips::toPixelsY(kClientHeightTwips) + menuBar()->sizeHint().height());
+}
+
+frmMain::~frmMain() {
+    if (gInstance == this)
+        gInstance = nullptr;
+}
+
+frmMain* frmMain::instance() {
+    return gInstance;
+}
+
+void frmMain::createControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    client->setMinimumSize(1, 1);
+
+    imgMap = new QLabel(client);
+    imgMap->setObjectName(QStringLiteral("imgMap"));
+    imgMap->setScaledContents(true);
+    imgMap->setPixmap(QPixmap(QStringLiteral(":/start.jpg")));
+    imgMap->setGeometry(Twips::toPixels(0, 0, 14175, 10365));
+
+    cboItems = new QComboBox(client);
+    cboItems->setObjectName(QStringLiteral("cboItems"));
+    cboItems->setEditable(false);
+    cboItems->setFont(designFont(9.75, false));
+    cboItems->setGeometry(Twips::toPixels(11160, 0, 4215, 360));
+
+    btnInfo = new QToolButton(client);
+    btnInfo->setObjectName(QStringLiteral("btnInfo"));
+    btnInfo->setIcon(QIcon(QStringLiteral(":/info.png")));
+    btnInfo->setIconSize(QSize(16, 16));
+    btnInfo->setGeometry(Twips::toPixels(10800, 5, 375, 360));
+    btnInfo->hide();
+
+    lblCaption = createNameLabel(QStringLiteral("lblCaption"));
+
+    lblMultiInfo = new QLabel(client);
+    lblMultiInfo->setObjectName(QStringLiteral("lblMultiInfo"));
+    lblMultiInfo->setFont(designFont(12, true));
+    lblMultiInfo->setAlignment(Qt::AlignCenter);
+    setLabelColours(lblMultiInfo, OleColor::kDarkRed, OleColor::kGold);
+    lblMultiInfo->hide();
+
+    linMenuSep = new QFrame(client);
+    linMenuSep->setObjectName(QStringLiteral("linMenuSep"));
+    linMenuSep->setFrameShape(QFrame::HLine);
+    linMenuSep->setFrameShadow(QFrame::Plain);
+    linMenuSep->setGeometry(0, 0, Twips::toPixelsX(kClientWidthTwips), 1);
+
+    const QSize markerDesign(Twips::toPixelsX(165), Twips::toPixelsY(165));
+    ITEM = new ctlLocation(client);
+    ITEM->setObjectName(QStringLiteral("ITEM"));
+    ITEM->resize(markerDesign);
+
+    for (int i = 0; i < kDesignMarkers; ++i) {
+        auto* dot = new ctlLocation(client);
+        dot->setObjectName(QStringLiteral("DOT_%1").arg(i));
+        dot->resize(markerDesign);
+        dot->hide();
+        DOT.append(dot);
+        QLabel* label = createNameLabel(QStringLiteral("lblDOT_%1").arg(i));
+        lblDOT.append(label);
+    }
+
+    client->resize(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
+}
+
+QLabel* frmMain::createNameLabel(const QString& name) {
+    auto* label = new QLabel(centralWidget());
+    label->setObjectName(name);
+    label->setFont(designFont(9.75, true));
+    setLabelColours(label, OleColor::kGold, OleColor::kDarkRed);
+    label->hide();
+    return label;
+}
+
+void frmMain::createMenus() {
+    QMenuBar* bar = menuBar();
+    for (const MenuTable::Entry& entry : MenuTable::entries()) {
+        const QString name = QString::fromLatin1(entry.name);
+        QMenu* parentMenu =
+            entry.parent ? menus_.value(QString::fromLatin1(entry.parent)) : nullptr;
+        Q_ASSERT(!entry.parent || parentMenu);
+        const QString caption = QString::fromUtf8(entry.caption);
+
+        QAction* action = nullptr;
+        if (entry.type == MenuTable::EntryType::Submenu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(name);
+            menus_.insert(name, menu);
+            action = menu->menuAction();
+        } else if (entry.type == MenuTable::EntryType::Separator) {
+            action = parentMenu ? parentMenu->addSeparator() : bar->addSeparator();
+        } else {
+            action = parentMenu ? parentMenu->addAction(caption) : bar->addAction(caption);
+        }
+        action->setObjectName(name);
+        if (entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        action->setEnabled(entry.startsEnabled);
+        action->setVisible(entry.type != MenuTable::EntryType::Hidden);
+        actions_.insert(name, action);
+        connectCommand(entry, action);
+    }
+}
+
+void frmMain::connectCommand(const MenuTable::Entry& entry, QAction* action) {
+    using Handler = void (frmMain::*)();
+    static const QHash<QString, Handler> handlers = {
+        {QStringLiteral("miHelp"), &frmMain::miHelp_Click},
+        {QStringLiteral("miReadMe"), &frmMain::miReadMe_Click},
+        {QStringLiteral("miUpdateZorvat"), &frmMain::miUpdateZorvat_Click},
+        {QStringLiteral("miUpdate"), &frmMain::miUpdate_Click},
+        {QStringLiteral("miDownloadTranslatorSDK"), &frmMain::miDownloadTranslatorSDK_Click},
+        {QStringLiteral("miVuskHomeSite"), &frmMain::miVuskHomeSite_Click},
+        {QStringLiteral("miVantrelForum"), &frmMain::miVantrelForum_Click},
+        {QStringLiteral("miLorehall"), &frmMain::miLorehall_Click},
+        {QStringLiteral("miSiteBrightfen"), &frmMain::miSiteBrightfen_Click},
+        {QStringLiteral("miSiteRuneward"), &frmMain::miSiteRuneward_Click},
+        {QStringLiteral("miSiteQuendal"), &frmMain::miSiteQuendal_Click},
+        {QStringLiteral("miQuit"), &frmMain::miQuit_Click},
+        {QStringLiteral("sep13"), &frmMain::sep13_Click},
+        {QStringLiteral("sep40"), &frmMain::sep40_Click},
+        {QStringLiteral("mnuLanguage"), &frmMain::mnuLanguage_Click},
+    };
+    const auto handler = handlers.constFind(QString::fromLatin1(entry.name));
+    if (handler != handlers.constEnd())
+        connect(action, &QAction::triggered, this, *handler);
+}
+
+QAction* frmMain::menuAction(const QString& name) const {
+    return actions_.value(name);
+}
+
+QMenu* frmMain::submenu(const QString& name) const {
+    return menus_.value(name);
+}
+
+bool frmMain::Form_Initialize() {
+    gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
+    gExtrasFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"),
+                                         QStringLiteral("extras"), QStringLiteral("EXTRAS"));
+    gPicsFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"), QStringLiteral("pics"),
+                                       QStringLiteral("PICS"));
+    gLangFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"), QStringLiteral("lang"),
+                                       QStringLiteral("LANG"));
+
+    if (!Form_Load())
+        return false;
+
+    StartPicture = imgMap->pixmap();
+
+    // Until here gLanguage held the pack id; from now on the language name.
+    gLangName = gLanguage;
+    gLanguage = IniOps::ReadIniValue(gLangFile, QStringLiteral("general"),
+                                     QStringLiteral("language"), QString());
+    if (gLanguage.isEmpty())
+        gLanguage = kGerman;
+
+    if (gLanguage != kGerman)
+        Translate_UI();
+    else
+        Translate_UI_DE();
+    CacheTranslationTable();
+
+    const QString windowsLanguage =
+        StringOps::Trim(Registry_Module::ReadRegistryValue(
+                            QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
+                            QStringLiteral("sLanguage")))
+            .toLower();
+    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu"))
+        mnuLanguage_Click();
+    return true;
+}
+
+bool frmMain::Form_Load() {
+    AppTitle = VersionInfo::kTitle;
+    AppVersion = VersionInfo::versionText();
+
+    gNoExtras =
+        StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
+                                             QStringLiteral("NoExtras"), QStringLiteral("no")))
+            .toLower();
+    if (gNoExtras == QLatin1String("yes")) {
+        menuAction(QStringLiteral("mnuExtras"))->setVisible(false);
+        gEdition = QStringLiteral("Lite");
+    }
+    gNoLang = StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
+                                                   QStringLiteral("NoLang"), QStringLiteral("no")))
+                  .toLower();
+    if (gNoLang == QLatin1String("yes")) {
+        menuAction(QStringLiteral("mnuLanguage"))->setVisible(false);
+        gEdition =
+            gEdition + QLatin1Char(' ') +
+            StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
+                                                 QStringLiteral("LocalizedString"), QString()));
+    }
+    setWindowTitle(AppTitle + QLatin1Char(' ') + AppVersion + QLatin1Char(' ') + gEdition);
+
+    ITEM->hide();
+    cboItems->hide();
+
+    const QString folder = programFolder_ + QLatin1Char('/');
+    DATA_HALVENOR = folder + QStringLiteral("halvenor.data");
+    DATA_KELSTRAND = folder + QStringLiteral("kelstrand.data");
+    DATA_DURASHI = folder + QStringLiteral("durashi.data");
+    DATA_ULMARAK = folder + QStringLiteral("ulmarak.data");
+    DATA_ancestors = folder + QStringLiteral("ancestors.data");
+    DATA_INFO = folder + QStringLiteral("info.data");
+    MAP_HALVENOR = folder + QStringLiteral("halvenor.jpg");
+    MAP_KELSTRAND = folder + QStringLiteral("kelstrand.jpg");
+    MAP_DURASHI = folder + QStringLiteral("durashi.jpg");
+    MAP_ULMARAK = folder + QStringLiteral("ulmarak.jpg");
+    MAP_ancestors = folder + QStringLiteral("ancestors.jpg");
+
+    QDir::setCurrent(programFolder_);
+
+    gLanguage = StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("general"),
+                                                     QStringLiteral("language"), QString()));
+    if (gLanguage.isEmpty())
+        gLanguage = kGerman;
+    gLangPath = folder + gLangFolder + QLatin1Char('/');
+    gLangFile = gLangPath + gLanguage + QLatin1Char('/') + gLanguage + QStringLiteral(".lng");
+
+    for (const QString* mapFile :
+         {&DATA_HALVENOR, &DATA_KELSTRAND, &DATA_DURASHI, &DATA_ULMARAK, &DATA_ancestors,
+          &MAP_HALVENOR, &MAP_KELSTRAND, &MAP_DURASHI, &MAP_ULMARAK, &MAP_ancestors}) {
+        if (!FileSystem::FileExists(*mapFile)) {
+            FileNotFound(*mapFile);
+            return false;
+        }
+    }
+
+    show();
+    return true;
+}
+
+void frmMain::FileNotFound(const QString& missingFile) {
+    hide();
+    const QString germanText = QStringLiteral("Die folgende Datei fehlt: ") + missingFile +
+                               QStringLiteral("\r\nDas Programm kann nicht fortgesetzt werden.");
+    const QString germanTitle = QStringLiteral("Fehler");
+    QString text = germanText;
+    QString title = germanTitle;
+    if (gLanguage != kGerman) {
+        // A pack without these texts would show an empty box before the end:
+        // its missing texts fall back to the German ones. The line breaks are
+        // made before the path goes in, so a path cannot break the message.
+        const QString packText = IniOps::ReadIniValue(gLangFile, QStringLiteral("ui"),
+                                                      QStringLiteral("FileNotFound"), QString());
+        if (!packText.isEmpty()) {
+            text = packText;
+            text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+            text.replace(QLatin1String("%s"), missingFile);
+        }
+        const QString packTitle = IniOps::ReadIniValue(
+            gLangFile, QStringLiteral("ui"), QStringLiteral("FileNotFoundCaption"), QString());
+        if (!packTitle.isEmpty())
+            title = packTitle;
+    }
+    platform::MessageBoxes::instance().show(this, platform::MessageBoxes::Icon::Critical, title,
+                                            text);
+    close();
+    platform::endProgram();
+}
+
+void frmMain::Translate_UI() {
+    for (const MenuTable::Entry& entry : MenuTable::entries()) {
+        if (!entry.langKey)
+            continue;
+        menuAction(QString::fromLatin1(entry.name))
+            ->setText(LanguageText(QStringLiteral("menus"), QString::fromLatin1(entry.langKey),
+                                   QString::fromUtf8(entry.englishDefault)));
+    }
+    listPrompt_ = QStringLiteral("   ") +
+                  LanguageText(QStringLiteral("ui"), QStringLiteral("ComboBoxPrompt"),
+                               QStringLiteral("------------ Please select ------------"));
+    gInfoButtonToolTip =
+        LanguageText(QStringLiteral("ui"), QStringLiteral("InfoButtonToolTip"),
+                     QStringLiteral("Displays informations about selected entity."));
+    btnInfo->setToolTip(gInfoButtonToolTip);
+}
+
+void frmMain::Translate_UI_DE() {
+    listPrompt_ = QStringLiteral("  ------------ Bitte Auswählen ------------");
+    gInfoButtonToolTip = QStringLiteral("Zeigt Informationen zur ausgewählten Entität an.");
+    btnInfo->setToolTip(gInfoButtonToolTip);
+}
+
+void frmMain::CacheTranslationTable() {
+    BuildTranslationTable();
+}
+
+int frmMain::ShellExec(const QString& uri) {
+    return platform::Shell::instance().execute(this, QStringLiteral("open"), uri, programFolder_);
+}
+
+void frmMain::miHelp_Click() {
+    // A pack's own help file is found by the shell's failure, not by a test.
+    if (gLangName != kGerman &&
+        ShellExec(quoted(gLangPath + gLangName + QStringLiteral("/zorvat.chm"))) > 32)
+        return;
+    ShellExec(quoted(programFolder_ + QStringLiteral("/zorvat.chm")));
+}
+
+void frmMain::miReadMe_Click() {
+    QDir::setCurrent(programFolder_);
+    const QString packReadMe = gLangPath + gLangName + QStringLiteral("/readme.html");
+    const QString readMe = (gLangName != kGerman && FileSystem::FileExists(packReadMe))
+                               ? packReadMe
+                               : programFolder_ + QStringLiteral("/readme.html");
+    platform::ProgramStarter::instance().startCommandLine(QStringLiteral("mshta.exe ") +
+                                                          quoted(readMe));
+}
+
+void frmMain::openDownloadAddress(const QString& key, const QString& fallback) {
+    QString address =
+        StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("urls"), key, QString()));
+    if (address.isEmpty() || !isWebAddress(address))
+        address = fallback;
+    ShellExec(address);
+}
+
+void frmMain::miUpdateZorvat_Click() {
+    openDownloadAddress(QStringLiteral("Download"), WebAddresses::kDownloadArchive);
+}
+
+void frmMain::miUpdate_Click() {
+    openDownloadAddress(QStringLiteral("vuskpatch"), WebAddresses::kGamePatchPage);
+}
+
+void frmMain::miDownloadTranslatorSDK_Click() {
+    openDownloadAddress(QStringLiteral("tranlatorsdk"), WebAddresses::kDownloadArchive);
+}
+
+void frmMain::miVuskHomeSite_Click() {
+    ShellExec(WebAddresses::kGameHomePage);
+}
+void frmMain::miVantrelForum_Click() {
+    ShellExec(WebAddresses::kPublisherForum);
+}
+void frmMain::miLorehall_Click() {
+    ShellExec(WebAddresses::kLorehall);
+}
+void frmMain::miSiteBrightfen_Click() {
+    ShellExec(WebAddresses::kBrightfen);
+}
+void frmMain::miSiteRuneward_Click() {
+    ShellExec(WebAddresses::kRuneward);
+}
+void frmMain::miSiteQuendal_Click() {
+    ShellExec(WebAddresses::kQuendal);
+}
+
+void frmMain::miQuit_Click() {
+    close();
+    platform::endProgram();
+}
+
+// Both "|" entries are disabled from the start; a click that still arrives
+// only beeps.
+void frmMain::sep13_Click() {
+    platform::MessageBoxes::instance().beep();
+}
+void frmMain::sep40_Click() {
+    platform::MessageBoxes::instance().beep();
+}
+
+void frmMain::mnuLanguage_Click() {
+    Q_EMIT languageChooserRequested();
 }

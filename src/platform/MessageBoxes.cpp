@@ -18,8 +18,11 @@ void MessageBoxes::install(MessageBoxes* boxes) {
 
 void QtMessageBoxes::show(QWidget* owner, Icon icon, const QString& title, const QString& text) {
     QWidget* parent = owner ? owner : QApplication::activeWindow();
+    // Texts break lines with CR LF, as Windows message texts do.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    title, text, QMessageBox::Ok, parent);
+                    title, shown, QMessageBox::Ok, parent);
     box.exec();
 }
 

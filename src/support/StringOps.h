@@ -20,4 +20,7 @@ QString GetSplitField(const QString& text, int index, const QString& delimiter);
 // Whether find occurs in text; an empty find is found in every non-empty text.
 bool Contains(const QString& text, const QString& find);
 
+// Without leading and trailing spaces; tabs and other white space stay.
+QString Trim(const QString& text);
+
 } // namespace StringOps

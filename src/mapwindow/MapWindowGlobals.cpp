@@ -1,0 +1,21 @@
+#include "mapwindow/MapWindowGlobals.h"
+
+QString gIniFile;
+QString gExtrasFolder;
+QString gPicsFolder;
+QString gLangFolder;
+QString gNoExtras;
+QString gNoLang;
+QString gEdition;
+QString gInfoButtonToolTip;
+
+void resetMapWindowGlobals() {
+    gIniFile.clear();
+    gExtrasFolder.clear();
+    gPicsFolder.clear();
+    gLangFolder.clear();
+    gNoExtras.clear();
+    gNoLang.clear();
+    gEdition.clear();
+    gInfoButtonToolTip.clear();
+}

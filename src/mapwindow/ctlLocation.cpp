@@ -1,0 +1,95 @@
+#include "mapwindow/ctlLocation.h"
+
+#include "controls/OleColor.h"
+#include "mapwindow/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+ctlLocation::ctlLocation(QWidget* parent)
+    : QWidget(parent), borderColor_(OleColor::kDarkRed), backColor_(OleColor::kGold) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+    UserControl_Resize();
+}
+
+QString ctlLocation::Desc() const {
+    return toolTip();
+}
+
+void ctlLocation::setDesc(const QString& desc) {
+    setToolTip(desc);
+}
+
+void ctlLocation::setBorderColor(quint32 color) {
+    borderColor_ = color;
+    update();
+}
+
+void ctlLocation::setBackColor(quint32 color) {
+    backColor_ = color;
+    update();
+}
+
+void ctlLocation::UserControl_Resize() {
+    const QSize size(Twips::toPixelsX(kSizeTwips), Twips::toPixelsY(kSizeTwips));
+    if (this->size() != size)
+        resize(size);
+    // Only the disc takes the mouse; the map shows through the corners.
+    setMask(QRegion(rect(), QRegion::Ellipse));
+}
+
+bool ctlLocation::insideDisc(const QPointF& position) const {
+    const QPointF centre = QRectF(rect()).center();
+    const double rx = width() / 2.0;
+    const double ry = height() / 2.0;
+    const double dx = (position.x() - centre.x()) / rx;
+    const double dy = (position.y() - centre.y()) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+void ctlLocation::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen rim(OleColor::toQColor(borderColor_), 2);
+    painter.setPen(rim);
+    painter.setBrush(OleColor::toQColor(backColor_));
+    painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void ctlLocation::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UserControl_Resize();
+}
+
+void ctlLocation::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    UserControl_Resize();
+}
+
+void ctlLocation::mouseMoveEvent(QMouseEvent* event) {
+    if (!insideDisc(event->position()))
+        return;
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    int button = 0;
+    if (event->buttons() & Qt::LeftButton)
+        button |= 1;
+    if (event->buttons() & Qt::RightButton)
+        button |= 2;
+    if (event->buttons() & Qt::MiddleButton)
+        button |= 4;
+    Q_EMIT MouseMove(button, shift, float(Twips::fromPixelsX(int(event->position().x()))),
+                     float(Twips::fromPixelsY(int(event->position().y()))));
+}
+
+void ctlLocation::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (insideDisc(event->position()))
+        Q_EMIT DblClick();
+}

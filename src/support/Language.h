@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The language in effect and the translation of entity names. German is
+// built in; every other language comes from a pack's .lng file (INI layout,
+// Windows-1252). Start-up and the language chooser set the state below and
+// then call BuildTranslationTable().
+
+// "Deutsch" while the built-in German is in effect, otherwise the pack's
+// language name (key "language" of section "general").
+extern QString gLanguage;
+// The pack id: its folder name and the base name of its .lng file.
+extern QString gLangName;
+// The language folder, ending in "/".
+extern QString gLangPath;
+// The current language file; "*" after German was chosen (never found).
+extern QString gLangFile;
+
+// Section "entities" of the pack in effect at the last build: its keys in
+// file order as ReadIniKeys lists them (comments and repeats included), and
+// their values as read then. Both always have the same length.
+extern QStringList gTransKeys;
+extern QStringList gTransValues;
+
+// German words that are translated wherever they occur inside a name, applied
+// in this order.
+inline constexpr std::array<QLatin1String, 5> kFixedWords{
+    QLatin1String("Halvenor"), QLatin1String("Kelstrand"), QLatin1String("Durashi"),
+    QLatin1String("Ul Marak"), QLatin1String("Tempel von")};
+
+// The translations of kFixedWords (same order) as the latest
+// TranslateEntityName call read them; empty texts until the first call.
+extern std::array<QString, 5> gRegionWords;
+
+// Fills gTransKeys/gTransValues from the language file. An empty gLanguage
+// becomes "Deutsch"; while German is in effect the table is left as it is.
+void BuildTranslationTable();
+
+// A German name, as the data files spell it, in the language in effect. The
+// matched key's translation is read from the file on every call, so the
+// table only decides which key matches.
+QString TranslateEntityName(const QString& name);
+
+// A name as shown back to its German spelling, using the table's values and
+// the fixed-word translations of the latest forward call.
+QString UntranslateEntityName(const QString& name);
+
+bool GermanInEffect();
+
+// A text of the current pack, or englishDefault when the pack has none.
+// Callers check GermanInEffect() first.
+QString LanguageText(const QString& section, const QString& key, const QString& englishDefault);
+
+// The translated description file, kept in the folder named after the
+// language name (not the pack id). Empty when the name would lead outside the
+// language folder; callers test the path with FileSystem::FileExists.
+QString TranslatedInfoDataPath();
+
+// Every global above back to its start value (tests).
+void resetLanguageForTests();

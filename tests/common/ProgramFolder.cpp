@@ -1,0 +1,66 @@
+#include "ProgramFolder.h"
+
+#include "mapwindow/MapWindowGlobals.h"
+#include "support/Cp1252.h"
+#include "support/IniOps.h"
+#include "support/Language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+ProgramFolder::ProgramFolder() {
+    if (!dir_.isValid())
+        qFatal("cannot create a temporary program folder");
+}
+
+QString ProgramFolder::filePath(const QString& relative) const {
+    return dir_.filePath(relative);
+}
+
+QString ProgramFolder::writeBytes(const QString& relative, const QByteArray& bytes) {
+    const QString target = filePath(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(target));
+    file.write(bytes);
+    return target;
+}
+
+QString ProgramFolder::writeText(const QString& relative, const QString& text) {
+    QString crlf = text;
+    crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return writeBytes(relative, Cp1252::encode(crlf));
+}
+
+void ProgramFolder::remove(const QString& relative) {
+    QFile::remove(filePath(relative));
+}
+
+const QStringList& ProgramFolder::mapFileNames() {
+    static const QStringList names = {
+        QStringLiteral("halvenor.data"),  QStringLiteral("kelstrand.data"),
+        QStringLiteral("durashi.data"),   QStringLiteral("ulmarak.data"),
+        QStringLiteral("ancestors.data"), QStringLiteral("halvenor.jpg"),
+        QStringLiteral("kelstrand.jpg"),  QStringLiteral("durashi.jpg"),
+        QStringLiteral("ulmarak.jpg"),    QStringLiteral("ancestors.jpg")};
+    return names;
+}
+
+void ProgramFolder::writeMapFiles() {
+    for (const QString& name : mapFileNames())
+        writeText(name, QStringLiteral("[NPC]\nOlaf=100,100\n"));
+}
+
+QString ProgramFolder::writePack(const QString& id, const QString& text) {
+    return writeText(QStringLiteral("LANG/%1/%1.lng").arg(id), text);
+}
+
+void resetProgramState() {
+    resetMapWindowGlobals();
+    resetLanguageForTests();
+    IniOps::resetForTests();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A program folder built in a temporary directory: the files the program
+// reads, written as the program's own files are (Windows-1252, CR LF).
+class ProgramFolder {
+public:
+    ProgramFolder();
+
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& relative) const;
+
+    // Writes text (UTF-8 here, with "\n" line ends) as Windows-1252 with CR LF.
+    QString writeText(const QString& relative, const QString& text);
+    QString writeBytes(const QString& relative, const QByteArray& bytes);
+    void remove(const QString& relative);
+
+    // The five data files and the five pictures, each not empty.
+    void writeMapFiles();
+    // zorvat.ini from its lines.
+    void writeConfig(const QString& text) { writeText(QStringLiteral("zorvat.ini"), text); }
+    // A language pack LANG/<id>/<id>.lng.
+    QString writePack(const QString& id, const QString& text);
+
+    static const QStringList& mapFileNames(); // data files first, then pictures
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Every global of the program back to its start value, and the INI cache
+// emptied.
+void resetProgramState();

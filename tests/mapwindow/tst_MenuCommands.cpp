@@ -1,0 +1,190 @@
+#include "ProgramFolder.h"
+
+#include "mapwindow/WebAddresses.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+#include "support/Language.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include <memory>
+
+// The main window's commands that open documents and addresses, quit and beep.
+class tst_MenuCommands : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> window_;
+    QString savedCurrent_;
+
+    frmMain& start(const QString& config) {
+        folder_->writeConfig(config);
+        window_ = std::make_unique<frmMain>(folder_->path());
+        if (!window_->Form_Initialize())
+            qFatal("start-up failed");
+        fake_->shell.clear();
+        return *window_;
+    }
+
+    QString inFolder(const QString& relative) const {
+        return folder_->path() + QLatin1Char('/') + relative;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+        folder_->writeText(QStringLiteral("zorvat.chm"), QStringLiteral("help"));
+        folder_->writeText(QStringLiteral("readme.html"), QStringLiteral("<p>Lies mich</p>"));
+        folder_->writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\n"));
+    }
+
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void helpInGerman() {
+        frmMain& w = start(QString());
+        w.miHelp_Click();
+        QCOMPARE(fake_->shell.calls.size(), 1);
+        const auto& call = fake_->shell.calls.first();
+        QCOMPARE(call.verb, QStringLiteral("open"));
+        QCOMPARE(call.file,
+                 QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
+        QCOMPARE(call.workingFolder, folder_->path());
+        QCOMPARE(call.owner, &w);
+    }
+
+    void helpFromThePack() {
+        folder_->writeText(QStringLiteral("LANG/en/zorvat.chm"), QStringLiteral("help"));
+        frmMain& w = start(QStringLiteral("[general]\nlanguage=en\n"));
+        w.miHelp_Click();
+        QCOMPARE(fake_->shell.files(),
+                 QStringList{QLatin1Char('"') + inFolder(QStringLiteral("LANG/en/zorvat.chm")) +
+                             QLatin1Char('"')});
+    }
+
+    void helpFallsBackWhenThePackHasNone() {
+        frmMain& w = start(QStringLiteral("[general]\nlanguage=en\n"));
+        w.miHelp_Click();
+        QCOMPARE(fake_->shell.calls.size(), 2);
+        QCOMPARE(fake_->shell.calls.at(0).result, 2);
+        QCOMPARE(fake_->shell.calls.at(1).file,
+                 QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
+    }
+
+    void readMe_data() {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QByteArray>("packReadMe"); // empty: none; "0": a file of length 0
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << "" << QByteArray("<p>x</p>") << "readme.html";
+        QTest::newRow("pack copy") << "en" << QByteArray("<p>x</p>") << "LANG/en/readme.html";
+        QTest::newRow("pack without one") << "en" << QByteArray() << "readme.html";
+        QTest::newRow("pack copy empty") << "en" << QByteArray("0") << "readme.html";
+    }
+
+    void readMe() {
+        QFETCH(QString, configured);
+        QFETCH(QByteArray, packReadMe);
+        QFETCH(QString, expected);
+        if (packReadMe == "0")
+            folder_->writeBytes(QStringLiteral("LANG/en/readme.html"), QByteArray());
+        else if (!packReadMe.isEmpty())
+            folder_->writeBytes(QStringLiteral("LANG/en/readme.html"), packReadMe);
+        frmMain& w = start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
+        QDir::setCurrent(QDir::tempPath());
+        w.miReadMe_Click();
+        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+        QCOMPARE(
+            fake_->programStarter.commandLines(),
+            QStringList{QStringLiteral("mshta.exe \"") + inFolder(expected) + QLatin1Char('"')});
+        QVERIFY(fake_->shell.calls.isEmpty());
+    }
+
+    void downloadAddresses_data() {
+        QTest::addColumn<QString>("urls");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expected");
+        const QString archive = WebAddresses::kDownloadArchive;
+        QTest::newRow("configured") << "Download= https://mirror.example/z.rar "
+                                    << "miUpdateZorvat"
+                                    << "https://mirror.example/z.rar";
+        QTest::newRow("blank value") << "Download=   "
+                                     << "miUpdateZorvat" << archive;
+        QTest::newRow("no configuration") << ""
+                                          << "miUpdateZorvat" << archive;
+        QTest::newRow("a program is not an address") << "Download=/usr/bin/xterm"
+                                                     << "miUpdateZorvat" << archive;
+        QTest::newRow("a file address is not a web address") << "Download=file:///etc/passwd"
+                                                             << "miUpdateZorvat" << archive;
+        QTest::newRow("patch page") << "vuskpatch=http://patch.example/"
+                                    << "miUpdate"
+                                    << "http://patch.example/";
+        QTest::newRow("patch page default") << ""
+                                            << "miUpdate" << WebAddresses::kGamePatchPage;
+        QTest::newRow("translator kit missing") << "Download=https://x.example/a"
+                                                << "miDownloadTranslatorSDK" << archive;
+        QTest::newRow("translator kit") << "tranlatorsdk=https://kit.example/sdk.zip"
+                                        << "miDownloadTranslatorSDK"
+                                        << "https://kit.example/sdk.zip";
+    }
+
+    void downloadAddresses() {
+        QFETCH(QString, urls);
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        frmMain& w = start(QStringLiteral("[urls]\n") + urls + QLatin1Char('\n'));
+        w.menuAction(command)->trigger();
+        QCOMPARE(fake_->shell.files(), QStringList{expected});
+    }
+
+    void webLinks_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home") << "miVuskHomeSite" << WebAddresses::kGameHomePage;
+        QTest::newRow("forum") << "miVantrelForum" << WebAddresses::kPublisherForum;
+        QTest::newRow("lorehall") << "miLorehall" << WebAddresses::kLorehall;
+        QTest::newRow("brightfen") << "miSiteBrightfen" << WebAddresses::kBrightfen;
+        QTest::newRow("runeward") << "miSiteRuneward" << WebAddresses::kRuneward;
+        QTest::newRow("quendal") << "miSiteQuendal" << WebAddresses::kQuendal;
+    }
+
+    void webLinks() {
+        QFETCH(QString, command);
+        QFETCH(QString, expected);
+        frmMain& w = start(QString());
+        w.menuAction(command)->trigger();
+        QCOMPARE(fake_->shell.files(), QStringList{expected});
+    }
+
+    void quitEndsTheProgram() {
+        frmMain& w = start(QString());
+        w.menuAction(QStringLiteral("miQuit"))->trigger();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(fake_->application.endCount, 1);
+    }
+
+    void dividersBeep() {
+        frmMain& w = start(QString());
+        w.menuAction(QStringLiteral("sep13"))->trigger(); // disabled: nothing arrives
+        QCOMPARE(fake_->messageBoxes.beepCount, 0);
+        w.sep13_Click();
+        w.sep40_Click();
+        QCOMPARE(fake_->messageBoxes.beepCount, 2);
+    }
+};
+
+QTEST_MAIN(tst_MenuCommands)
+#include "tst_MenuCommands.moc"

@@ -1,0 +1,405 @@
+#include "ProgramFolder.h"
+
+#include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/ctlLocation.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+#include "support/Language.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QString kTitleAndVersion = QStringLiteral("Sarnholt 3 Interactive Map 1.0.0 RC-27");
+
+QString englishPack(const QString& extra = QString()) {
+    return QStringLiteral("[general]\nlanguage=English\n") + extra;
+}
+
+} // namespace
+
+// The main window's start-up on program folders built for each case.
+class tst_StartUp : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> window_;
+    QString savedCurrent_;
+
+    frmMain& start(bool* ran = nullptr) {
+        window_ = std::make_unique<frmMain>(folder_->path());
+        const bool result = window_->Form_Initialize();
+        if (ran)
+            *ran = result;
+        return *window_;
+    }
+
+    QString caption(const char* name) const {
+        return window_->menuAction(QString::fromLatin1(name))->text();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+    }
+
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void defaultsWithoutConfiguration() {
+        bool ran = false;
+        frmMain& w = start(&ran);
+        QVERIFY(ran);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), kTitleAndVersion + QLatin1Char(' '));
+        QCOMPARE(gExtrasFolder, QStringLiteral("EXTRAS"));
+        QCOMPARE(gPicsFolder, QStringLiteral("PICS"));
+        QCOMPARE(gLangFolder, QStringLiteral("LANG"));
+        QCOMPARE(gIniFile, folder_->filePath(QStringLiteral("zorvat.ini")));
+        QCOMPARE(gLanguage, QStringLiteral("Deutsch"));
+        QCOMPARE(gLangName, QStringLiteral("Deutsch"));
+        QCOMPARE(gLangPath, folder_->path() + QStringLiteral("/LANG/"));
+        QCOMPARE(gLangFile, folder_->path() + QStringLiteral("/LANG/Deutsch/Deutsch.lng"));
+        QCOMPARE(w.DATA_HALVENOR, folder_->filePath(QStringLiteral("halvenor.data")));
+        QCOMPARE(w.MAP_ancestors, folder_->filePath(QStringLiteral("ancestors.jpg")));
+        QCOMPARE(w.DATA_INFO, folder_->filePath(QStringLiteral("info.data")));
+        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+        QVERIFY(!w.StartPicture.isNull());
+        QVERIFY(!w.ITEM->isVisibleTo(&w));
+        QVERIFY(!w.cboItems->isVisibleTo(&w));
+        QCOMPARE(w.ListPrompt(), QStringLiteral("  ------------ Bitte Auswählen ------------"));
+        QCOMPARE(w.btnInfo->toolTip(),
+                 QStringLiteral("Zeigt Informationen zur ausgewählten Entität an."));
+        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(!fake_->application.ended());
+    }
+
+    void menusAsDesigned() {
+        frmMain& w = start();
+        int count = 0;
+        for (const MenuTable::Entry& entry : MenuTable::entries()) {
+            QAction* action = w.menuAction(QString::fromLatin1(entry.name));
+            QVERIFY2(action, entry.name);
+            QCOMPARE(action->objectName(), QString::fromLatin1(entry.name));
+            if (entry.type != MenuTable::EntryType::Separator)
+                QCOMPARE(action->text(), QString::fromUtf8(entry.caption));
+            QCOMPARE(action->isVisible(), entry.type != MenuTable::EntryType::Hidden);
+            if (action->isVisible()) // Qt reports hidden actions as disabled
+                QCOMPARE(action->isEnabled(), entry.startsEnabled);
+            if (entry.shortcut)
+                QCOMPARE(action->shortcut(), QKeySequence(QString::fromLatin1(entry.shortcut)));
+            ++count;
+        }
+        QCOMPARE(count, 242);
+        QVERIFY(w.submenu(QStringLiteral("mnuObjects")));
+        QCOMPARE(w.submenu(QStringLiteral("mnuObjects"))->menuAction()->text(),
+                 QStringLiteral("&Objekte"));
+    }
+
+    void editions_data() {
+        QTest::addColumn<QString>("special");
+        QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<bool>("extrasShown");
+        QTest::addColumn<bool>("languageShown");
+
+        QTest::newRow("neither") << "NoExtras=no\nNoLang=no" << kTitleAndVersion + " " << true
+                                 << true;
+        QTest::newRow("no extras") << "NoExtras=YES" << kTitleAndVersion + " Lite" << false << true;
+        QTest::newRow("both, blanks around")
+            << "NoExtras= yes \nNoLang=Yes\nLocalizedString=  Edition Nord  "
+            << kTitleAndVersion + " Lite Edition Nord" << false << false;
+        QTest::newRow("only no language: two blanks")
+            << "NoLang=yes\nLocalizedString=Deutsche Ausgabe"
+            << kTitleAndVersion + "  Deutsche Ausgabe" << true << false;
+        QTest::newRow("y is not yes")
+            << "NoExtras=y\nNoLang=true" << kTitleAndVersion + " " << true << true;
+        QTest::newRow("empty values are defaults")
+            << "NoExtras=\nNoLang=" << kTitleAndVersion + " " << true << true;
+    }
+
+    void editions() {
+        QFETCH(QString, special);
+        QFETCH(QString, expectedTitle);
+        QFETCH(bool, extrasShown);
+        QFETCH(bool, languageShown);
+        folder_->writeConfig(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
+        frmMain& w = start();
+        QCOMPARE(w.windowTitle(), expectedTitle);
+        QCOMPARE(w.menuAction(QStringLiteral("mnuExtras"))->isVisible(), extrasShown);
+        QCOMPARE(w.menuAction(QStringLiteral("mnuLanguage"))->isVisible(), languageShown);
+    }
+
+    void folderNamesAsRead() {
+        folder_->writeConfig(QStringLiteral("[folders]\nextras=Dokumente\npics=Bilder\n"
+                                            "lang=Sprachen\n[general]\nlanguage= en \n"));
+        start();
+        QCOMPARE(gExtrasFolder, QStringLiteral("Dokumente"));
+        QCOMPARE(gPicsFolder, QStringLiteral("Bilder"));
+        QCOMPARE(gLangPath, folder_->path() + QStringLiteral("/Sprachen/"));
+        QCOMPARE(gLangName, QStringLiteral("en"));
+        QCOMPARE(gLangFile, folder_->path() + QStringLiteral("/Sprachen/en/en.lng"));
+        QCOMPARE(gLanguage, QStringLiteral("Deutsch")); // no such pack
+    }
+
+    void missingMapFile_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("first data file before the pictures")
+            << QStringList{"halvenor.data", "halvenor.jpg", "kelstrand.jpg"} << QStringList{}
+            << "halvenor.data";
+        QTest::newRow("empty data file")
+            << QStringList{} << QStringList{"kelstrand.data"} << "kelstrand.data";
+        QTest::newRow("last data file")
+            << QStringList{"ancestors.data"} << QStringList{} << "ancestors.data";
+        QTest::newRow("a picture") << QStringList{"ulmarak.jpg"} << QStringList{} << "ulmarak.jpg";
+        QTest::newRow("empty picture before a missing one")
+            << QStringList{"ancestors.jpg"} << QStringList{"durashi.jpg"} << "durashi.jpg";
+    }
+
+    void missingMapFile() {
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, emptied);
+        QFETCH(QString, reported);
+        for (const QString& name : removed)
+            folder_->remove(name);
+        for (const QString& name : emptied)
+            folder_->writeBytes(name, QByteArray());
+        folder_->remove(QStringLiteral("info.data")); // never tested
+
+        bool ran = true;
+        frmMain& w = start(&ran);
+        QVERIFY(!ran);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(fake_->application.endCount, 1);
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        const auto& box = fake_->messageBoxes.last();
+        QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
+        QCOMPARE(box.title, QStringLiteral("Fehler"));
+        QCOMPARE(box.text, QStringLiteral("Die folgende Datei fehlt: ") +
+                               folder_->filePath(reported) +
+                               QStringLiteral("\r\nDas Programm kann nicht fortgesetzt werden."));
+    }
+
+    void missingFileInThePacksWords_data() {
+        QTest::addColumn<QString>("ui");
+        QTest::addColumn<QString>("expectedText");
+        QTest::addColumn<QString>("expectedTitle");
+        const QString path = QStringLiteral("<path>");
+        QTest::newRow("pack texts") << "FileNotFound=Missing: %s\\nSorry (%s)\n"
+                                       "FileNotFoundCaption=Error"
+                                    << "Missing: <path>\r\nSorry (<path>)"
+                                    << "Error";
+        QTest::newRow("no texts: German") << ""
+                                          << "Die folgende Datei fehlt: <path>\r\nDas Programm "
+                                             "kann nicht fortgesetzt werden."
+                                          << "Fehler";
+        QTest::newRow("title only") << "FileNotFoundCaption=Oops"
+                                    << "Die folgende Datei fehlt: <path>\r\nDas Programm kann "
+                                       "nicht fortgesetzt werden."
+                                    << "Oops";
+    }
+
+    void missingFileInThePacksWords() {
+        QFETCH(QString, ui);
+        QFETCH(QString, expectedText);
+        QFETCH(QString, expectedTitle);
+        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        folder_->writePack(QStringLiteral("en"), englishPack(QStringLiteral("[ui]\n") + ui));
+        folder_->remove(QStringLiteral("durashi.jpg"));
+        start();
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        const QString path = folder_->filePath(QStringLiteral("durashi.jpg"));
+        QCOMPARE(fake_->messageBoxes.last().text,
+                 QString(expectedText).replace(QStringLiteral("<path>"), path));
+        QCOMPARE(fake_->messageBoxes.last().title, expectedTitle);
+        QVERIFY(fake_->application.ended());
+    }
+
+    void pathIsNotReadAsALineBreak() {
+        // A program folder whose path holds a backslash and "n".
+        const QString odd = folder_->path() + QStringLiteral("/x\\ny");
+        // Its configuration is found ("\" reads as a folder separator); its map
+        // files are not there.
+        folder_->writeText(QStringLiteral("x/ny/zorvat.ini"),
+                           QStringLiteral("[general]\nlanguage=en\n"));
+        folder_->writeText(QStringLiteral("x/ny/LANG/en/en.lng"),
+                           englishPack(QStringLiteral("[ui]\nFileNotFound=Missing %s\n")));
+        window_ = std::make_unique<frmMain>(odd);
+        QVERIFY(!window_->Form_Initialize());
+        QCOMPARE(fake_->messageBoxes.last().text,
+                 QStringLiteral("Missing ") + odd + QStringLiteral("/halvenor.data"));
+    }
+
+    void languageInEffect_data() {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("packId");
+        QTest::addColumn<QString>("packText");
+        QTest::addColumn<QString>("expectedLanguage");
+        QTest::addColumn<QString>("expectedFileCaption");
+
+        QTest::newRow("German") << ""
+                                << ""
+                                << ""
+                                << "Deutsch"
+                                << "&Datei";
+        QTest::newRow("English pack") << "en"
+                                      << "en"
+                                      << "[general]\nlanguage=English\n[menus]\nmnuFile=&File\n"
+                                      << "English"
+                                      << "&File";
+        QTest::newRow("English pack without menus") << "en"
+                                                    << "en"
+                                                    << "[general]\nlanguage=English\n"
+                                                    << "English"
+                                                    << "File";
+        QTest::newRow("configured pack missing") << "fr"
+                                                 << ""
+                                                 << ""
+                                                 << "Deutsch"
+                                                 << "&Datei";
+        QTest::newRow("pack without a language name") << "xx"
+                                                      << "xx"
+                                                      << "[menus]\nmnuFile=Xile\n"
+                                                      << "Deutsch"
+                                                      << "&Datei";
+        QTest::newRow("a pack named Deutsch")
+            << "Deutsch"
+            << "Deutsch"
+            << "[general]\nlanguage=Bairisch\n[menus]\nmnuFile=Datei!\n"
+            << "Bairisch"
+            << "Datei!";
+    }
+
+    void languageInEffect() {
+        QFETCH(QString, configured);
+        QFETCH(QString, packId);
+        QFETCH(QString, packText);
+        QFETCH(QString, expectedLanguage);
+        QFETCH(QString, expectedFileCaption);
+        folder_->writeConfig(QStringLiteral("[general]\nlanguage=") + configured +
+                             QLatin1Char('\n'));
+        if (!packId.isEmpty())
+            folder_->writePack(packId, packText);
+        start();
+        QCOMPARE(gLanguage, expectedLanguage);
+        QCOMPARE(gLangName, configured.isEmpty() ? QStringLiteral("Deutsch") : configured);
+        QCOMPARE(caption("mnuFile"), expectedFileCaption);
+    }
+
+    void translationTableBuiltAtStart() {
+        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        folder_->writePack(QStringLiteral("en"),
+                           englishPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\n")));
+        start();
+        QCOMPARE(gTransKeys, (QStringList{QStringLiteral("Wolf"), QString::fromUtf8("Bär")}));
+        QCOMPARE(TranslateEntityName(QStringLiteral(" Wolf ")), QStringLiteral("Wolfie"));
+    }
+
+    void languageChooserAtStart_data() {
+        QTest::addColumn<QString>("windowsLanguage");
+        QTest::addColumn<bool>("packInEffect");
+        QTest::addColumn<bool>("chooserOpens");
+        QTest::newRow("deu") << "deu" << false << false;
+        QTest::newRow("DEU") << "DEU" << false << false;
+        QTest::newRow("blanks around") << " Deu " << false << false;
+        QTest::newRow("Swiss German") << "des" << false << true;
+        QTest::newRow("Austrian German") << "dea" << false << true;
+        QTest::newRow("English") << "ENU" << false << true;
+        QTest::newRow("unreadable") << "" << false << true;
+        QTest::newRow("pack in effect") << "ENU" << true << false;
+    }
+
+    void languageChooserAtStart() {
+        QFETCH(QString, windowsLanguage);
+        QFETCH(bool, packInEffect);
+        QFETCH(bool, chooserOpens);
+        if (windowsLanguage.isEmpty())
+            fake_->registry.removeValue(platform::FakeRegistry::kLanguageValueName);
+        else
+            fake_->registry.setLanguage(windowsLanguage);
+        if (packInEffect) {
+            folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+            folder_->writePack(QStringLiteral("en"), englishPack());
+        }
+        window_ = std::make_unique<frmMain>(folder_->path());
+        QSignalSpy spy(window_.get(), &frmMain::languageChooserRequested);
+        QVERIFY(window_->Form_Initialize());
+        QCOMPARE(spy.count(), chooserOpens ? 1 : 0);
+    }
+
+    void translateUi() {
+        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        folder_->writePack(QStringLiteral("en"),
+                           englishPack(QStringLiteral("[menus]\nmnuExtras=Never read\n"
+                                                      "miKelstrandDragonroots=Dragon roots\n"
+                                                      "miUpdateZorvat=\n"
+                                                      "[ui]\nComboBoxPrompt=--- Choose ---\n"
+                                                      "InfoButtonToolTip=About this one\n")));
+        frmMain& w = start();
+        QCOMPARE(caption("mnuExtras"), QStringLiteral("Extras"));
+        QCOMPARE(caption("miKelstrandDragonRoots"), QStringLiteral("Dragon roots"));
+        QCOMPARE(caption("miUpdateZorvat"), QStringLiteral("Update &Zorvat  ")); // empty value
+        QCOMPARE(caption("miancestorsTombs"), QStringLiteral("Ancestors tobms"));
+        QCOMPARE(caption("X1"), QString::fromUtf8(MenuTable::find("X1")->caption));
+        QCOMPARE(caption("sep13"), QStringLiteral("|"));
+        QCOMPARE(w.ListPrompt(), QStringLiteral("   --- Choose ---"));
+        QCOMPARE(w.btnInfo->toolTip(), QStringLiteral("About this one"));
+        QCOMPARE(gInfoButtonToolTip, QStringLiteral("About this one"));
+
+        // Another pack without these texts: English defaults, nothing left over.
+        folder_->writePack(QStringLiteral("en"), englishPack());
+        w.Translate_UI();
+        QCOMPARE(caption("miKelstrandDragonRoots"), QStringLiteral("Dragonroots"));
+        QCOMPARE(caption("miUpdateZorvat"), QStringLiteral("Update &Zorvat")); // key missing
+        QCOMPARE(w.ListPrompt(), QStringLiteral("   ------------ Please select ------------"));
+        QCOMPARE(w.btnInfo->toolTip(),
+                 QStringLiteral("Displays informations about selected entity."));
+
+        // Back to the German texts: the menus stay as they are.
+        w.Translate_UI_DE();
+        QCOMPARE(caption("miKelstrandDragonRoots"), QStringLiteral("Dragonroots"));
+        QCOMPARE(w.ListPrompt(), QStringLiteral("  ------------ Bitte Auswählen ------------"));
+    }
+
+    void everyTranslatableMenuTakesItsDefault() {
+        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        folder_->writePack(QStringLiteral("en"), englishPack());
+        start();
+        int translated = 0;
+        for (const MenuTable::Entry& entry : MenuTable::entries()) {
+            if (!entry.langKey)
+                continue;
+            QString expected = QString::fromUtf8(entry.englishDefault);
+            while (expected.endsWith(QLatin1Char(' '))) // a missing key drops them
+                expected.chop(1);
+            QCOMPARE(caption(entry.name), expected);
+            ++translated;
+        }
+        QCOMPARE(translated, 180);
+    }
+};
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_StartUp.moc"
