@@ -1,6 +1,7 @@
 #include "support/Language.h"
 
 #include "support/IniOps.h"
+#include "support/StringOps.h"
 
 QString gLanguage;
 QString gLangName;
@@ -15,19 +16,8 @@ namespace {
 const QString kEntities = QStringLiteral("entities");
 const QString kGerman = QStringLiteral("Deutsch");
 
-// Trimming removes spaces only; tabs are part of a name.
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 bool isBlank(const QString& text) {
-    return trimSpaces(text).isEmpty();
+    return StringOps::Trim(text).isEmpty();
 }
 
 // Every occurrence, left to right, case-sensitively. An empty 'before'
@@ -55,7 +45,7 @@ void BuildTranslationTable() {
 }
 
 QString TranslateEntityName(const QString& name) {
-    QString s = trimSpaces(name);
+    QString s = StringOps::Trim(name);
 
     for (std::size_t i = 0; i < kFixedWords.size(); ++i) {
         const QString word = kFixedWords[i];
@@ -77,7 +67,7 @@ QString TranslateEntityName(const QString& name) {
 }
 
 QString UntranslateEntityName(const QString& name) {
-    QString s = trimSpaces(name);
+    QString s = StringOps::Trim(name);
 
     // No file access: the translations the latest forward call found.
     for (std::size_t i = 0; i < kFixedWords.size(); ++i)
