@@ -5,6 +5,7 @@ namespace platform {
 FakePlatform::FakePlatform() {
     Application::install(&application);
     MessageBoxes::install(&messageBoxes);
+    ModalDialogs::install(&modalDialogs);
     Printers::install(&printers);
     ProgramStarter::install(&programStarter);
     Registry::install(&registry);
@@ -16,6 +17,7 @@ FakePlatform::FakePlatform() {
 FakePlatform::~FakePlatform() {
     Application::install(nullptr);
     MessageBoxes::install(nullptr);
+    ModalDialogs::install(nullptr);
     Printers::install(nullptr);
     ProgramStarter::install(nullptr);
     Registry::install(nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/fakes/FakeApplication.h"
 #include "platform/fakes/FakeMessageBoxes.h"
+#include "platform/fakes/FakeModalDialogs.h"
 #include "platform/fakes/FakePrinters.h"
 #include "platform/fakes/FakeProgramStarter.h"
 #include "platform/fakes/FakeRegistry.h"
@@ -27,6 +28,7 @@ public:
 
     FakeApplication application;
     FakeMessageBoxes messageBoxes;
+    FakeModalDialogs modalDialogs;
     FakePrinters printers;
     FakeProgramStarter programStarter;
     FakeRegistry registry;
