@@ -8,6 +8,8 @@ QString gNoExtras;
 QString gNoLang;
 QString gEdition;
 QString gInfoButtonToolTip;
+LastView gLastView;
+bool gNoLabel = false;
 
 void resetMapWindowGlobals() {
     gIniFile.clear();
@@ -18,4 +20,6 @@ void resetMapWindowGlobals() {
     gNoLang.clear();
     gEdition.clear();
     gInfoButtonToolTip.clear();
+    gLastView = LastView();
+    gNoLabel = false;
 }

@@ -3,6 +3,9 @@
 #include "platform/ScreenMetrics.h"
 #include "support/Rounding.h"
 
+#include <QVariant>
+#include <QWidget>
+
 namespace Twips {
 
 int toPixelsX(double twips) {
@@ -23,6 +26,62 @@ double fromPixelsX(int pixels) {
 
 double fromPixelsY(int pixels) {
     return pixels * platform::ScreenMetrics::instance().twipsPerPixelY();
+}
+
+namespace {
+
+constexpr const char* kLeft = "twipsLeft";
+constexpr const char* kTop = "twipsTop";
+constexpr const char* kWidth = "twipsWidth";
+constexpr const char* kHeight = "twipsHeight";
+
+// The stored value, as long as the pixels still are what it gave.
+double stored(const QWidget* widget, const char* name, int pixels, bool horizontal) {
+    const QVariant value = widget->property(name);
+    if (value.isValid()) {
+        const double twips = value.toDouble();
+        if ((horizontal ? toPixelsX(twips) : toPixelsY(twips)) == pixels)
+            return twips;
+    }
+    return horizontal ? fromPixelsX(pixels) : fromPixelsY(pixels);
+}
+
+} // namespace
+
+void setLeft(QWidget* widget, double left) {
+    widget->setProperty(kLeft, left);
+    widget->move(toPixelsX(left), widget->y());
+}
+
+void setTop(QWidget* widget, double top) {
+    widget->setProperty(kTop, top);
+    widget->move(widget->x(), toPixelsY(top));
+}
+
+// A size the widget refuses (a fixed-size control) is not recorded.
+void setWidth(QWidget* widget, double width) {
+    widget->resize(toPixelsX(width), widget->height());
+    if (widget->width() == toPixelsX(width))
+        widget->setProperty(kWidth, width);
+}
+
+void setHeight(QWidget* widget, double height) {
+    widget->resize(widget->width(), toPixelsY(height));
+    if (widget->height() == toPixelsY(height))
+        widget->setProperty(kHeight, height);
+}
+
+double left(const QWidget* widget) {
+    return stored(widget, kLeft, widget->x(), true);
+}
+double top(const QWidget* widget) {
+    return stored(widget, kTop, widget->y(), false);
+}
+double width(const QWidget* widget) {
+    return stored(widget, kWidth, widget->width(), true);
+}
+double height(const QWidget* widget) {
+    return stored(widget, kHeight, widget->height(), false);
 }
 
 } // namespace Twips

@@ -1,6 +1,7 @@
 #include "mapwindow/ctlLocation.h"
 
 #include "controls/OleColor.h"
+#include "controls/PropertyBag.h"
 #include "mapwindow/Twips.h"
 
 #include <QMouseEvent>
@@ -20,22 +21,36 @@ QString ctlLocation::Desc() const {
 
 void ctlLocation::setDesc(const QString& desc) {
     setToolTip(desc);
+    Q_EMIT PropertyChanged(QStringLiteral("Desc"));
 }
 
 void ctlLocation::setBorderColor(quint32 color) {
     borderColor_ = color;
     update();
+    Q_EMIT PropertyChanged(QStringLiteral("BorderColor"));
 }
 
 void ctlLocation::setBackColor(quint32 color) {
     backColor_ = color;
     update();
+    Q_EMIT PropertyChanged(QStringLiteral("BackColor"));
+}
+
+void ctlLocation::ReadProperties(const PropertyBag& bag) {
+    setBorderColor(bag.ReadProperty(QStringLiteral("BorderColor"), OleColor::kDarkRed).toUInt());
+    setBackColor(bag.ReadProperty(QStringLiteral("BackColor"), OleColor::kGold).toUInt());
+}
+
+void ctlLocation::WriteProperties(PropertyBag& bag) const {
+    bag.WriteProperty(QStringLiteral("BorderColor"), borderColor_, OleColor::kDarkRed);
+    bag.WriteProperty(QStringLiteral("BackColor"), backColor_, OleColor::kGold);
 }
 
 void ctlLocation::UserControl_Resize() {
-    const QSize size(Twips::toPixelsX(kSizeTwips), Twips::toPixelsY(kSizeTwips));
-    if (this->size() != size)
-        resize(size);
+    // Fixed, so whatever size the host gives, the marker keeps the disc's size.
+    setFixedSize(Twips::toPixelsX(kSizeTwips), Twips::toPixelsY(kSizeTwips));
+    Twips::setWidth(this, kSizeTwips);
+    Twips::setHeight(this, kSizeTwips);
     // Only the disc takes the mouse; the map shows through the corners.
     setMask(QRegion(rect(), QRegion::Ellipse));
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class PropertyBag;
+
 // The map marker: a gold disc with a dark-red rim, 160 x 160 twips, whose
 // tooltip names the entity. The corners outside the disc are transparent and
 // do not count as over the marker.
@@ -22,10 +24,17 @@ public:
     // The marker's size, whatever size it is given.
     static constexpr int kSizeTwips = 160;
 
+    // Saved settings: "BorderColor" (default dark red) and "BackColor"
+    // (default gold).
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
 Q_SIGNALS:
     // Mouse position in twips from the marker's top-left corner.
     void MouseMove(int button, int shift, float x, float y);
     void DblClick();
+    // A property was written; the host saves the setting of that name.
+    void PropertyChanged(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

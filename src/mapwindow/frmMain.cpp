@@ -1,5 +1,6 @@
 #include "mapwindow/frmMain.h"
 
+#include "controls/DesignFont.h"
 #include "controls/OleColor.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
@@ -34,17 +35,6 @@ const QString kGerman = QStringLiteral("Deutsch");
 // The design's client area: 15,360 x 11,535 twips.
 constexpr int kClientWidthTwips = 15360;
 constexpr int kClientHeightTwips = 11535;
-
-// MS Sans Serif is a Windows font; the nearest sans serif stands in for it.
-QFont designFont(double pointSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setLabelColours(QLabel* label, quint32 back, quint32 fore) {
     QPalette palette = label->palette();
@@ -106,7 +96,7 @@ void frmMain::createControls() {
     cboItems = new QComboBox(client);
     cboItems->setObjectName(QStringLiteral("cboItems"));
     cboItems->setEditable(false);
-    cboItems->setFont(designFont(9.75, false));
+    cboItems->setFont(DesignFont(9.75, false));
     cboItems->setGeometry(Twips::toPixels(11160, 0, 4215, 360));
 
     btnInfo = new QToolButton(client);
@@ -120,7 +110,7 @@ void frmMain::createControls() {
 
     lblMultiInfo = new QLabel(client);
     lblMultiInfo->setObjectName(QStringLiteral("lblMultiInfo"));
-    lblMultiInfo->setFont(designFont(12, true));
+    lblMultiInfo->setFont(DesignFont(12, true));
     lblMultiInfo->setAlignment(Qt::AlignCenter);
     setLabelColours(lblMultiInfo, OleColor::kDarkRed, OleColor::kGold);
     lblMultiInfo->hide();
@@ -131,20 +121,15 @@ void frmMain::createControls() {
     linMenuSep->setFrameShadow(QFrame::Plain);
     linMenuSep->setGeometry(0, 0, Twips::toPixelsX(kClientWidthTwips), 1);
 
-    const QSize markerDesign(Twips::toPixelsX(165), Twips::toPixelsY(165));
     ITEM = new ctlLocation(client);
     ITEM->setObjectName(QStringLiteral("ITEM"));
-    ITEM->resize(markerDesign);
+    connect(ITEM, &ctlLocation::DblClick, this, &frmMain::ITEM_DblClick);
 
-    for (int i = 0; i < kDesignMarkers; ++i) {
-        auto* dot = new ctlLocation(client);
-        dot->setObjectName(QStringLiteral("DOT_%1").arg(i));
-        dot->resize(markerDesign);
-        dot->hide();
-        DOT.append(dot);
-        QLabel* label = createNameLabel(QStringLiteral("lblDOT_%1").arg(i));
-        lblDOT.append(label);
-    }
+    for (int i = 0; i < kDesignMarkers; ++i)
+        addMarkerSlot();
+
+    connect(cboItems, &QComboBox::activated, this, &frmMain::cboItems_Click);
+    connect(btnInfo, &QToolButton::clicked, this, &frmMain::btnInfo_Click);
 
     client->resize(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
 }
@@ -152,9 +137,12 @@ void frmMain::createControls() {
 QLabel* frmMain::createNameLabel(const QString& name) {
     auto* label = new QLabel(centralWidget());
     label->setObjectName(name);
-    label->setFont(designFont(9.75, true));
+    label->setFont(DesignFont(9.75, true));
     setLabelColours(label, OleColor::kGold, OleColor::kDarkRed);
     label->hide();
+    // Mouse moves over a name label update its description tooltip.
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
     return label;
 }
 
@@ -207,6 +195,10 @@ void frmMain::connectCommand(const MenuTable::Entry& entry, QAction* action) {
         {QStringLiteral("sep40"), &frmMain::sep40_Click},
         {QStringLiteral("mnuLanguage"), &frmMain::mnuLanguage_Click},
     };
+    if (entry.type == MenuTable::EntryType::Category) {
+        connect(action, &QAction::triggered, this, [this, &entry] { categoryCommand(entry); });
+        return;
+    }
     const auto handler = handlers.constFind(QString::fromLatin1(entry.name));
     if (handler != handlers.constEnd())
         connect(action, &QAction::triggered, this, *handler);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QStringList>
 
 class QAction;
 class QComboBox;
@@ -87,6 +88,51 @@ public:
     void sep40_Click();
     void mnuLanguage_Click();
 
+    // The all-markers view: every entity of a kind on a map, each with its
+    // name label (or, with NoLabel, a label only under the mouse) and the
+    // header at the top right.
+    void ChangeMulti(const QString& Map, const QString& Data, const QString& Group,
+                     const QString& MultiInfoCaption, bool NoLabel);
+    // Hides every marker and label, the header, the list and the info button.
+    void ClearUI();
+    // Twips of the reference picture to twips of the displayed picture.
+    int ResampleX(int t) const;
+    int ResampleY(int t) const;
+
+    // The list view: the entities of a kind in the list, one chosen at a time.
+    void Change(const QString& Map, const QString& Data, const QString& KindX);
+    void cboItems_Click();
+    // Lays the window out and draws the last view again.
+    void Form_Resize();
+
+    // Marker interaction.
+    void InfoMulti(const QString& nameX);
+    void btnInfo_Click();
+    void DOT_DblClick(int index);
+    void lblDOT_DblClick(int index);
+    void ITEM_DblClick();
+    void lblCaption_DblClick();
+    void DOT_MouseMove(int index);
+    void lblDOT_MouseMove(int index);
+    void lblCaption_MouseMove();
+
+    // A category item of the region menus.
+    void categoryCommand(const MenuTable::Entry& entry);
+
+    // The marker and label of a slot; slots beyond the designed 81 are made
+    // when first needed.
+    ctlLocation* dot(int index);
+    QLabel* dotLabel(int index);
+
+    // The window's outer width in twips.
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
+
+    // The list view's data file, kind and keys.
+    QString CurrentData;
+    QString CurrentKind;
+    QStringList KeyList;
+
     // Controls as designed.
     QLabel* imgMap = nullptr;
     QComboBox* cboItems = nullptr;
@@ -104,8 +150,20 @@ Q_SIGNALS:
     // The start-up asks for the language chooser.
     void languageChooserRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool Form_Load();
+    void addMarkerSlot();
+    void showMapPicture(const QString& path);
+    void showSingle(const QString& name);
+    void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
+    void setDescriptionTooltip(QLabel* label);
+    void selectListEntry(int index);
+    QString mapPictureOf(const QString& dataPath) const;
     void createControls();
     void createMenus();
     void connectCommand(const MenuTable::Entry& entry, QAction* action);
@@ -116,4 +174,7 @@ private:
     QString listPrompt_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
+    // The picture shown last, kept while its file does not change.
+    QString pictureKey_;
+    QPixmap picture_;
 };

@@ -269,7 +269,7 @@ class Canvas:
         r = rng(seed)
         m = blur(np.asarray(mask1x, np.float32), soft)
         rim = np.clip(m - blur(m, 4.0), 0, 1) * 2.0
-        var = 0.8 + 0.35 * fbm(self.h, self.w, 40, 3, r)
+        var = 0.85 + 0.25 * fbm(self.h, self.w, 40, 3, r)
         a = np.clip(m * var * strength + rim * edge * strength, 0, 1)
         self.wash(self.up(a), color)
 
@@ -537,3 +537,40 @@ def rect_mask(rects, w=W, h=H):
     for x0, y0, x1, y1 in rects:
         m[max(0, int(y0)):int(math.ceil(y1)), max(0, int(x0)):int(math.ceil(x1))] = True
     return m
+
+
+def label(mask):
+    """Connected parts (4-neighbour) of a boolean mask: labels and sizes."""
+    from collections import deque
+    h, w = mask.shape
+    lab = np.zeros((h, w), np.int32)
+    flat = mask.ravel()
+    lf = lab.ravel()
+    sizes = [0]
+    cur = 0
+    for start in np.flatnonzero(flat):
+        if lf[start]:
+            continue
+        cur += 1
+        lf[start] = cur
+        q = deque([int(start)])
+        n = 0
+        while q:
+            i = q.popleft()
+            n += 1
+            y, x = divmod(i, w)
+            for j in (i - w if y > 0 else -1, i + w if y < h - 1 else -1,
+                      i - 1 if x > 0 else -1, i + 1 if x < w - 1 else -1):
+                if j >= 0 and flat[j] and not lf[j]:
+                    lf[j] = cur
+                    q.append(j)
+        sizes.append(n)
+    return lab, np.array(sizes)
+
+
+def drop_small(mask, min_size):
+    """Removes the parts of a mask smaller than min_size pixels."""
+    lab, sizes = label(mask)
+    keep = sizes >= min_size
+    keep[0] = False
+    return keep[lab]

@@ -124,15 +124,16 @@ def mountain(pen, x, y, wd, hgt, pal, r, snow=0.0):
     pen.poly(body, fill=rgba(pal["rock_lit"], 255))
     shadow = [(px, py)] + right + ridge[::-1][:-1]
     pen.poly(shadow, fill=rgba(pal["rock_shade"], 255))
-    # hatching across the shadow face
-    rr = np.array(right)
+    # hatching parallel to the shadow slope, from the ridge down to the foot
+    dx, dy = x + wd / 2 - px, hgt
+    ln = math.hypot(dx, dy)
+    dx, dy = dx / ln, dy / ln
     rg = np.array(ridge)
-    for t in np.linspace(0.08, 0.96, max(4, int(hgt / 2.3))):
-        yy = py + hgt * t
-        xa = np.interp(yy, rg[:, 1], rg[:, 0])
-        xb = np.interp(yy, np.concatenate([[py], rr[:, 1]]), np.concatenate([[px], rr[:, 0]]))
-        if xb - xa > 1.0:
-            pen.line([(xa + 0.4, yy), (xb - 0.6, yy + (xb - xa) * 0.35)], rgba(INK, 150), 0.55)
+    for t in np.linspace(0.1, 0.97, max(4, int(hgt / 2.0))):
+        ya = py + hgt * 0.92 * t
+        xa = float(np.interp(ya, rg[:, 1], rg[:, 0]))
+        k = (y - 0.6 - ya) / dy
+        pen.line([(xa + 0.5, ya + 0.3), (xa + dx * k, ya + dy * k)], rgba(INK, 140), 0.5)
     if snow > 0:
         sl = [p for p in left if p[1] < py + hgt * snow]
         sr = [p for p in right if p[1] < py + hgt * snow]

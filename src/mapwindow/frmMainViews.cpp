@@ -1,0 +1,476 @@
+// The main window's map views: all markers of a kind, the list view with its
+// single marker, the redraw after a resize and the mouse on markers and labels.
+
+#include "mapwindow/frmMain.h"
+
+#include "controls/OleColor.h"
+#include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/Twips.h"
+#include "mapwindow/ctlLocation.h"
+#include "platform/PathResolver.h"
+#include "search/frmInfo.h"
+#include "support/FileSystem.h"
+#include "support/IniOps.h"
+#include "support/Language.h"
+#include "support/LenientNumber.h"
+#include "support/Rounding.h"
+#include "support/StringOps.h"
+#include "support/Twips2Pixel_Module.h"
+
+#include <QAction>
+#include <QCollator>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+
+namespace {
+
+const QChar kComma = QLatin1Char(',');
+
+// Marker positions are offset by 65 twips, not by half the marker's size.
+constexpr int kMarkerOffset = 65;
+constexpr int kLabelGap = 50;
+constexpr int kLabelRise = 40;
+constexpr int kHeaderMargin = 120;
+
+QString displayName(const QString& key) {
+    return GermanInEffect() ? key : TranslateEntityName(key);
+}
+
+void setTextColour(QLabel* label, quint32 colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, OleColor::toQColor(colour));
+    label->setPalette(palette);
+}
+
+void setCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->adjustSize();
+}
+
+// The x and y of a value read the lenient way: the first and second fields
+// (the last field when there are fewer), each its leading number or 0.
+QPoint positionOf(const QString& value) {
+    return QPoint(LenientNumber::readWhole(StringOps::GetField(value, 1, kComma)),
+                  LenientNumber::readWhole(StringOps::GetField(value, 2, kComma)));
+}
+
+// The value that holds the entity's position: its own, or, for a coordinate
+// link "#,section", the same key's value in the linked section.
+QString positionValue(const QString& data, const QString& kind, const QString& key) {
+    const QString value = IniOps::ReadIniValue(data, kind, key, QString());
+    if (StringOps::Trim(StringOps::GetField(value, 1, kComma)) != QLatin1String("#"))
+        return value;
+    const QString target = StringOps::Trim(StringOps::GetField(value, 2, kComma));
+    return IniOps::ReadIniValue(data, target, key, QString());
+}
+
+} // namespace
+
+ctlLocation* frmMain::dot(int index) {
+    while (DOT.size() <= index)
+        addMarkerSlot();
+    return DOT.at(index);
+}
+
+QLabel* frmMain::dotLabel(int index) {
+    dot(index);
+    return lblDOT.at(index);
+}
+
+void frmMain::addMarkerSlot() {
+    const int index = int(DOT.size());
+    auto* marker = new ctlLocation(centralWidget());
+    marker->setObjectName(QStringLiteral("DOT_%1").arg(index));
+    marker->hide();
+    connect(marker, &ctlLocation::MouseMove, this,
+            [this, index](int, int, float, float) { DOT_MouseMove(index); });
+    connect(marker, &ctlLocation::DblClick, this, [this, index] { DOT_DblClick(index); });
+    DOT.append(marker);
+
+    QLabel* label = createNameLabel(QStringLiteral("lblDOT_%1").arg(index));
+    label->setProperty("slot", index);
+    lblDOT.append(label);
+
+    // The list, its button and the header stay above the markers.
+    for (QWidget* top : {static_cast<QWidget*>(lblMultiInfo), static_cast<QWidget*>(btnInfo),
+                         static_cast<QWidget*>(cboItems)}) {
+        if (top)
+            top->raise();
+    }
+}
+
+double frmMain::outerWidthTwips() const {
+    return Twips::fromPixelsX(frameGeometry().width());
+}
+
+double frmMain::outerHeightTwips() const {
+    return Twips::fromPixelsY(frameGeometry().height());
+}
+
+int frmMain::ResampleX(int t) const {
+    const int w = RoundHalfEven(Twips::width(imgMap));
+    const int r = Twips2Pixel_Module::PixelsToTwipsX(1024);
+    return RoundHalfEven(double(w) / double(r) * double(t));
+}
+
+int frmMain::ResampleY(int t) const {
+    const int h = RoundHalfEven(Twips::height(imgMap));
+    const int r = Twips2Pixel_Module::PixelsToTwipsY(768);
+    return RoundHalfEven(double(h) / double(r) * double(t));
+}
+
+QString frmMain::mapPictureOf(const QString& dataPath) const {
+    if (dataPath.endsWith(QLatin1String(".data"), Qt::CaseInsensitive))
+        return dataPath.left(dataPath.size() - 4) + QStringLiteral("jpg");
+    return dataPath;
+}
+
+void frmMain::showMapPicture(const QString& path) {
+    platform::FileStatus status;
+    const QString resolved = platform::resolvePath(path, &status);
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(resolved)
+                            .arg(status.size)
+                            .arg(status.modifiedNs)
+                            .arg(status.changedNs);
+    if (key != pictureKey_) {
+        QPixmap loaded;
+        if (!status.isRegularFile || !loaded.load(resolved)) {
+            // A picture that cannot be loaded leaves the start picture; the
+            // markers are drawn on it all the same.
+            pictureKey_.clear();
+            picture_ = QPixmap();
+            imgMap->setPixmap(StartPicture);
+            return;
+        }
+        picture_ = loaded;
+        pictureKey_ = key;
+    }
+    imgMap->setPixmap(picture_);
+}
+
+void frmMain::ClearUI() {
+    for (qsizetype i = 0; i < DOT.size(); ++i) {
+        DOT.at(i)->hide();
+        lblDOT.at(i)->hide();
+        lblDOT.at(i)->setToolTip(QString());
+        DOT.at(i)->setBorderColor(OleColor::kDarkRed);
+        setTextColour(lblDOT.at(i), OleColor::kDarkRed);
+    }
+    lblMultiInfo->hide();
+    ITEM->hide();
+    lblCaption->hide();
+    lblCaption->setToolTip(QString());
+    btnInfo->hide();
+    cboItems->hide();
+}
+
+void frmMain::placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst) {
+    // Placement computes in single precision, as the window's layout did.
+    const float markerLeft = float(Twips::left(marker));
+    const float markerWidth = float(Twips::width(marker));
+    const float labelWidth = float(Twips::width(label));
+    const float outer = float(outerWidthTwips());
+    const float leftSide = markerLeft - labelWidth - kLabelGap;
+    const float rightSide = markerLeft + markerWidth + kLabelGap;
+    float left = leftFirst ? leftSide : rightSide;
+    if (left < 0)
+        left = rightSide;
+    if (left + labelWidth > outer)
+        left = leftSide;
+    Twips::setLeft(label, left);
+    Twips::setTop(label, float(Twips::top(marker)) - kLabelRise);
+}
+
+void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString& Group,
+                          const QString& MultiInfoCaption, bool NoLabel) {
+    menuAction(QStringLiteral("miPrint"))->setEnabled(true);
+    gNoLabel = NoLabel;
+    gLastView = LastView{Map, Data, Group, MultiInfoCaption, NoLabel, QString()};
+    ClearUI();
+    showMapPicture(Map);
+
+    const QStringList keys = IniOps::ReadIniKeys(Data, Group);
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString& key = keys.at(i);
+        ctlLocation* marker = dot(i);
+        QLabel* label = dotLabel(i);
+
+        const QString value = IniOps::ReadIniValue(Data, Group, key, QString());
+        if (StringOps::Trim(StringOps::GetField(value, 3, kComma)) == QLatin1String("*")) {
+            marker->setBorderColor(OleColor::kForestGreen);
+            setTextColour(label, OleColor::kForestGreen);
+        }
+        const QPoint position = positionOf(positionValue(Data, Group, key));
+        Twips::setLeft(marker,
+                       ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
+        Twips::setTop(marker,
+                      ResampleY(Twips2Pixel_Module::PixelsToTwipsY(position.y())) - kMarkerOffset);
+
+        const QString name = displayName(key);
+        marker->setDesc(name);
+        if (key.startsWith(QLatin1Char(';')))
+            continue; // a comment keeps its slot, unseen
+
+        marker->show();
+        setCaption(label, QLatin1Char(' ') + name + QLatin1Char(' '));
+        placeNameLabel(label, marker, i % 2 == 0);
+        label->setVisible(!NoLabel);
+    }
+
+    QString header = MultiInfoCaption;
+    header.remove(QLatin1Char('&'));
+    setCaption(lblMultiInfo, QLatin1Char(' ') + header + QLatin1Char(' '));
+    Twips::setTop(lblMultiInfo, 0);
+    Twips::setLeft(lblMultiInfo, outerWidthTwips() - Twips::width(lblMultiInfo) - kHeaderMargin);
+    lblMultiInfo->show();
+}
+
+void frmMain::Change(const QString& Map, const QString& Data, const QString& KindX) {
+    ClearUI();
+    KeyList.clear();
+    showMapPicture(Map);
+    menuAction(QStringLiteral("miPrint"))->setEnabled(true);
+    cboItems->show();
+    btnInfo->show();
+    cboItems->clear();
+    CurrentData = Data;
+    CurrentKind = KindX;
+    lblCaption->setToolTip(QString());
+
+    // A sorted list: alphabetical without regard to case; the prompt, which
+    // begins with blanks, comes first.
+    QStringList entries{ListPrompt()};
+    KeyList = IniOps::ReadIniKeys(Data, KindX);
+    for (const QString& key : std::as_const(KeyList)) {
+        if (!key.startsWith(QLatin1Char(';')))
+            entries.append(displayName(key));
+    }
+    // The user's sort order; without one (the C locale) German, the
+    // language of the names.
+    QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    cboItems->addItems(entries);
+
+    selectListEntry(0);
+    cboItems->setFocus();
+}
+
+void frmMain::selectListEntry(int index) {
+    cboItems->setCurrentIndex(index);
+    cboItems_Click();
+}
+
+void frmMain::cboItems_Click() {
+    const QString text = cboItems->currentText();
+    if (text.startsWith(QLatin1Char(' '))) {
+        ITEM->hide();
+        lblCaption->hide();
+        return;
+    }
+    showSingle(text.isEmpty() ? gLastView.Item : text);
+}
+
+void frmMain::showSingle(const QString& name) {
+    const QString key = GermanInEffect() ? name : UntranslateEntityName(name);
+    const QPoint position = positionOf(positionValue(CurrentData, CurrentKind, key));
+    Twips::setLeft(ITEM,
+                   ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
+    Twips::setTop(ITEM,
+                  ResampleY(Twips2Pixel_Module::PixelsToTwipsY(position.y())) - kMarkerOffset);
+    ITEM->show();
+    ITEM->setDesc(name);
+    lblCaption->setToolTip(QString());
+    gLastView = LastView{QString(), CurrentData, CurrentKind, QString(), false, name};
+
+    setCaption(lblCaption, QLatin1Char(' ') + name + QLatin1Char(' '));
+    const float itemLeft = float(Twips::left(ITEM));
+    const float captionWidth = float(Twips::width(lblCaption));
+    float left = itemLeft + float(Twips::width(ITEM)) + kLabelGap;
+    if (left + captionWidth > float(outerWidthTwips()))
+        left = itemLeft - captionWidth - kLabelGap;
+    Twips::setLeft(lblCaption, left);
+    Twips::setTop(lblCaption, float(Twips::top(ITEM)) - kLabelRise);
+    lblCaption->show();
+}
+
+void frmMain::Form_Resize() {
+    const double outerWidth = outerWidthTwips();
+    const double outerHeight = outerHeightTwips();
+    // Too small a window (minimised, say) leaves the picture as it was.
+    const double width = outerWidth - 90;
+    const double height = outerHeight - 800;
+    if (width > 0 && height > 0) {
+        Twips::setWidth(imgMap, width);
+        Twips::setHeight(imgMap, height);
+    }
+    Twips::setLeft(cboItems, outerWidth - Twips::width(cboItems) - 110);
+    Twips::setLeft(btnInfo, Twips::left(cboItems) - Twips::width(btnInfo));
+
+    if (gLastView.Data.isEmpty())
+        return;
+    // A list just opened still shows its prompt: it stays open, and the view
+    // shown before it is not drawn over it.
+    if (!cboItems->isHidden() && cboItems->currentText().startsWith(QLatin1Char(' ')))
+        return;
+
+    if (!gLastView.Item.isEmpty()) {
+        Twips::setLeft(lblMultiInfo, outerWidth - Twips::width(lblMultiInfo) - kHeaderMargin);
+        CurrentData = gLastView.Data;
+        CurrentKind = gLastView.Kind;
+        // The single view's own map, also after a search hit or a change of
+        // language; the name is the recorded one, not a hidden list's text.
+        showMapPicture(mapPictureOf(gLastView.Data));
+        showSingle(gLastView.Item);
+        return;
+    }
+    const LastView view = gLastView;
+    ChangeMulti(view.Map, view.Data, view.Kind, view.MultiCaption, view.NoLabel);
+}
+
+void frmMain::categoryCommand(const MenuTable::Entry& entry) {
+    struct Region {
+        const QString* map;
+        const QString* data;
+        const char* menu;
+    };
+    Region region{};
+    switch (entry.map) {
+    case MenuTable::Map::Halvenor:
+        region = {&MAP_HALVENOR, &DATA_HALVENOR, "mnuHalvenor"};
+        break;
+    case MenuTable::Map::Kelstrand:
+        region = {&MAP_KELSTRAND, &DATA_KELSTRAND, "mnuKelstrand"};
+        break;
+    case MenuTable::Map::Durashi:
+        region = {&MAP_DURASHI, &DATA_DURASHI, "mnuDurashi"};
+        break;
+    case MenuTable::Map::UlMarak:
+        region = {&MAP_ULMARAK, &DATA_ULMARAK, "mnuUlMarak"};
+        break;
+    case MenuTable::Map::Ancestors:
+        region = {&MAP_ancestors, &DATA_ancestors, "mnuancestors"};
+        break;
+    case MenuTable::Map::None:
+        return;
+    }
+    const QString kind = QString::fromUtf8(entry.kind);
+    if (entry.view == MenuTable::View::List || entry.view == MenuTable::View::ListThenHidden)
+        Change(*region.map, *region.data, kind);
+    if (entry.view == MenuTable::View::List)
+        return;
+    // The captions as they stand now, "&" included.
+    const QString header = menuAction(QString::fromLatin1(region.menu))->text() +
+                           QStringLiteral(": ") +
+                           menuAction(QString::fromLatin1(entry.name))->text();
+    ChangeMulti(*region.map, *region.data, kind, header, entry.view != MenuTable::View::Shown);
+}
+
+void frmMain::InfoMulti(const QString& nameX) {
+    INFO_BOX_ENTITY = nameX;
+    frmInfo::showFor(this);
+}
+
+void frmMain::btnInfo_Click() {
+    if (cboItems->isHidden()) {
+        // After a search hit: the hit set the entity.
+        frmInfo::showFor(this);
+        return;
+    }
+    if (cboItems->currentText() == ListPrompt()) {
+        cboItems->setFocus();
+        return;
+    }
+    INFO_BOX_ENTITY = cboItems->currentText();
+    frmInfo::showFor(this);
+}
+
+void frmMain::DOT_DblClick(int index) {
+    InfoMulti(dot(index)->Desc());
+}
+
+void frmMain::lblDOT_DblClick(int index) {
+    InfoMulti(dotLabel(index)->text());
+}
+
+void frmMain::ITEM_DblClick() {
+    btnInfo_Click();
+}
+
+void frmMain::lblCaption_DblClick() {
+    btnInfo_Click();
+}
+
+void frmMain::DOT_MouseMove(int index) {
+    if (gNoLabel) {
+        for (QLabel* label : std::as_const(lblDOT))
+            label->hide();
+    }
+    QLabel* label = dotLabel(index);
+    if (label->isHidden())
+        label->show();
+}
+
+void frmMain::lblDOT_MouseMove(int index) {
+    setDescriptionTooltip(dotLabel(index));
+}
+
+void frmMain::lblCaption_MouseMove() {
+    setDescriptionTooltip(lblCaption);
+}
+
+void frmMain::setDescriptionTooltip(QLabel* label) {
+    const QString caption = label->text();
+    const bool german = GermanInEffect();
+    QString file = DATA_INFO;
+    if (!german) {
+        const QString translated = TranslatedInfoDataPath();
+        if (!translated.isEmpty() && FileSystem::FileExists(translated))
+            file = translated;
+    }
+    const auto keyOf = [german](const QString& name) {
+        return (german ? name : UntranslateEntityName(name)).toLower();
+    };
+    const QString info = QStringLiteral("info");
+    QString text = IniOps::ReadIniValue(file, info, keyOf(caption), QString());
+    // A description link is followed once, as the information window does.
+    if (text.startsWith(QLatin1Char('#')))
+        text = IniOps::ReadIniValue(file, info, keyOf(StringOps::Trim(text.mid(1))), QString());
+    text.replace(QLatin1String("\\n"), QLatin1String(" "));
+    if (!StringOps::Trim(text).isEmpty())
+        label->setToolTip(text.left(80) + QStringLiteral("..."));
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const bool move = event->type() == QEvent::MouseMove;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (move || doubleClick) {
+        if (watched == lblCaption) {
+            move ? lblCaption_MouseMove() : lblCaption_DblClick();
+        } else if (const QVariant slot = watched->property("slot"); slot.isValid()) {
+            move ? lblDOT_MouseMove(slot.toInt()) : lblDOT_DblClick(slot.toInt());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+#include "support/LenientNumber.h"
+
+#include <QTest>
+
+class tst_LenientNumber : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("whole") << "512" << 512;
+        QTest::newRow("blanks around") << "  42 " << 42;
+        QTest::newRow("blanks inside") << "1 2 3" << 123;
+        QTest::newRow("tab inside") << "4\t5" << 45;
+        QTest::newRow("negative") << "-17" << -17;
+        QTest::newRow("plus") << "+8" << 8;
+        QTest::newRow("half down to even") << "12.5" << 12;
+        QTest::newRow("half up to even") << "13.5" << 14;
+        QTest::newRow("fraction") << "9.75" << 10;
+        QTest::newRow("leading number only") << "300px" << 300;
+        QTest::newRow("second point stops") << "1.2.3" << 1;
+        QTest::newRow("exponent") << "1e2" << 100;
+        QTest::newRow("exponent with d") << "25D-1" << 2;
+        QTest::newRow("no exponent digits") << "7e" << 7;
+        QTest::newRow("hexadecimal") << "&H1F" << 31;
+        QTest::newRow("octal") << "&o17" << 15;
+        QTest::newRow("no number") << "abc" << 0;
+        QTest::newRow("mark") << "*" << 0;
+        QTest::newRow("link") << "#" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("sign alone") << "-" << 0;
+        QTest::newRow("point alone") << "." << 0;
+        QTest::newRow("huge") << "1e300" << std::numeric_limits<int>::max();
+    }
+
+    void readWhole() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(LenientNumber::readWhole(text), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LenientNumber)
+#include "tst_LenientNumber.moc"
