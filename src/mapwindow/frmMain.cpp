@@ -194,9 +194,15 @@ void frmMain::connectCommand(const MenuTable::Entry& entry, QAction* action) {
         {QStringLiteral("sep13"), &frmMain::sep13_Click},
         {QStringLiteral("sep40"), &frmMain::sep40_Click},
         {QStringLiteral("mnuLanguage"), &frmMain::mnuLanguage_Click},
+        {QStringLiteral("miFind"), &frmMain::miFind_Click},
+        {QStringLiteral("miFindAgain"), &frmMain::miFindAgain_Click},
     };
     if (entry.type == MenuTable::EntryType::Category) {
         connect(action, &QAction::triggered, this, [this, &entry] { categoryCommand(entry); });
+        return;
+    }
+    if (entry.type == MenuTable::EntryType::Perks) {
+        connect(action, &QAction::triggered, this, [this, &entry] { perksCommand(entry); });
         return;
     }
     const auto handler = handlers.constFind(QString::fromLatin1(entry.name));
@@ -440,8 +446,4 @@ void frmMain::sep13_Click() {
 }
 void frmMain::sep40_Click() {
     platform::MessageBoxes::instance().beep();
-}
-
-void frmMain::mnuLanguage_Click() {
-    Q_EMIT languageChooserRequested();
 }

@@ -87,6 +87,10 @@ public:
     void sep13_Click();
     void sep40_Click();
     void mnuLanguage_Click();
+    void miFind_Click();
+    void miFindAgain_Click();
+    // A perks item of a region menu: the perk browser of that region.
+    void perksCommand(const MenuTable::Entry& entry);
 
     // The all-markers view: every entity of a kind on a map, each with its
     // name label (or, with NoLabel, a label only under the mouse) and the
