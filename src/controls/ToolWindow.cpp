@@ -16,15 +16,27 @@ void setUp(QWidget* window, int clientWidthTwips, int clientHeightTwips) {
 
 void centreOn(QWidget* window, const QWidget* over) {
     QRect area;
-    if (over && over->isVisible())
+    QMargins frame;
+    if (over && over->isVisible()) {
         area = over->frameGeometry();
-    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        // A window not shown yet has no frame; take the frame of the window
+        // it opens over, which the window manager draws alike.
+        const QRect inner = over->geometry();
+        frame = QMargins(inner.left() - area.left(), inner.top() - area.top(),
+                         area.right() - inner.right(), area.bottom() - inner.bottom());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         area = screen->availableGeometry();
+    }
     if (area.isEmpty())
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    if (window->isVisible())
+        frame = QMargins(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    QRect outer(QPoint(0, 0), window->size().grownBy(frame));
+    outer.moveCenter(area.center());
+    window->move(outer.topLeft());
 }
 
 } // namespace ToolWindow
