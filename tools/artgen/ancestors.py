@@ -5,9 +5,9 @@ import numpy as np
 
 import decor
 import plans as pl
-from common import (INK, H, W, Canvas, Features, Pen, blob, blur, dilate, edt, grain_pass, isoline, mask1x,
-                    parchment, rng, save_jpeg, signed_distance, spread_points, stipple)
-from symbols import rgba, shade
+from common import (INK, H, W, Canvas, Features, Pen, blob, blur, dilate, edt, grain_pass, mask1x, parchment,
+                    rng, save_jpeg, spread_points, stipple)
+from symbols import rgba
 
 FLOOR = (226, 212, 180)
 WALL = (92, 78, 64)

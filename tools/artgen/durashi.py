@@ -23,7 +23,7 @@ def build(jpg, js, seed=23):
     cart_box = (40, 694, 248, 736)
     comp_c = (W - 96.0, 104.0)
     comp_box = (comp_c[0] - 62, comp_c[1] - 84, comp_c[0] + 62, comp_c[1] + 62)
-    play = decor.playable_mask([cart_box, comp_box])
+    play = decor.playable_mask([cart_box, comp_box], margin=14)
 
     # the dry riverbed winds from the north edge to a salt pan in the south
     wadi_ctrl = np.array([(360, 10), (330, 120), (420, 210), (380, 320), (470, 420), (520, 520), (560, 590)])
@@ -225,8 +225,11 @@ def draw_dunes(cv, dunes, r, seed):
     yy, xx = np.mgrid[0:h, 0:w].astype(np.float32)
     a = math.radians(-24)
     u = xx * math.cos(a) + yy * math.sin(a)
-    warp = fbm(h, w, 140, 3, r) * 1.6 + fbm(h, w, 55, 2, r) * 0.7 + fbm(h, w, 22, 1, r) * 0.12
-    phase = (u / 17.0 + warp) * 2 * math.pi
+    v = -xx * math.sin(a) + yy * math.cos(a)
+    warp = fbm(h, w, 140, 3, r) * 1.6 + fbm(h, w, 55, 2, r) * 0.5 + fbm(h, w, 22, 1, r) * 0.1
+    # scallops along each crest turn the ridges into rows of linked crescents
+    scallop = 0.22 * np.sin(v / 46.0 * 2 * math.pi + fbm(h, w, 60, 2, r) * 4.0)
+    phase = (u / 18.0 + warp + scallop) * 2 * math.pi
     inside = blur(dunes.astype(np.float32), 6.0)
     cv.watercolor(dunes * 1.0, (226, 184, 130), 0.45, 0.2, 5.0, seed + 20)
     ph = cv.up(phase)

@@ -23,4 +23,4 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-exec /usr/bin/python3 "$here/generate.py" "$@"
+exec /usr/bin/python3 -B "$here/generate.py" "$@"

@@ -6,9 +6,8 @@ import numpy as np
 import decor
 import symbols as sy
 import terrain as tr
-from common import (INK, H, W, Canvas, Features, Pen, blur, dilate, drop_small, edt, fbm,
-                    grain_pass, hatch, label, norm01, parchment, rng, save_jpeg, spread_points,
-                    stipple)
+from common import (H, W, Canvas, Features, Pen, blur, dilate, drop_small, edt, fbm, grain_pass, hatch,
+                    label, norm01, parchment, rng, save_jpeg, spread_points)
 
 PAL = dict(tree=(118, 140, 84), tree_dark=(74, 98, 58), rock_lit=(226, 214, 188), rock_shade=(150, 136, 112),
            snow=(250, 250, 250), snow_shade=(205, 212, 222), hill=(206, 196, 156), roof=(146, 96, 72),
@@ -63,7 +62,7 @@ def build(jpg, js, seed=15):
     comp_c = tr.sea_spot(sea, right=420)
     cx, cy = int(comp_c[0]), int(comp_c[1])
     comp_box = (cx - 62, cy - 84, cx + 62, cy + 62)
-    play = decor.playable_mask([cart_box, comp_box])
+    play = decor.playable_mask([cart_box, comp_box], margin=14)
 
     # rivers from the flow of the relief, out to the sea
     cell = 4

@@ -6,9 +6,9 @@ import numpy as np
 import decor
 import symbols as sy
 import terrain as tr
-from common import (INK, H, W, Canvas, Features, Pen, blob, blur, dilate, drop_small, edt, fbm,
-                    grain_pass, hatch, isoline, label, norm01, normals, parchment, rng, save_jpeg, signed_distance,
-                    spread_points, stipple, wobble)
+from common import (INK, H, W, Canvas, Features, Pen, blob, blur, dilate, drop_small, edt, fbm, grain_pass,
+                    hatch, isoline, label, norm01, normals, parchment, rng, save_jpeg, signed_distance,
+                    spread_points, wobble)
 
 PAL = dict(tree=(96, 128, 118), tree_dark=(60, 88, 86), rock_lit=(236, 238, 240), rock_shade=(138, 146, 158),
            snow=(252, 253, 255), snow_shade=(196, 210, 226), hill=(214, 218, 220), roof=(110, 84, 66),
@@ -67,7 +67,7 @@ def build(jpg, js, seed=7):
     comp_c = tr.sea_spot(sea, top=100, bottom=H - 300, left=480, right=W - 90)
     cx, cy = comp_c
     comp_box = (cx - 62, cy - 84, cx + 62, cy + 62)
-    play = decor.playable_mask([cart_box, comp_box])
+    play = decor.playable_mask([cart_box, comp_box], margin=14)
 
     # glaciers creep from the high peaks down the valleys
     cell = 4

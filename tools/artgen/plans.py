@@ -9,7 +9,7 @@ import math
 import numpy as np
 from PIL import Image, ImageDraw
 
-from common import INK, H, W, S, Pen, blur, hatch, isoline, resample, rng, signed_distance, wobble
+from common import INK, H, W, S, blur, hatch, isoline, rng, wobble
 from symbols import rgba, shade
 
 

@@ -5,9 +5,9 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 import decor
-from common import (INK, Canvas, Pen, blob, blur, edt, fbm, font, grain_pass, isoline, norm01, parchment, rng,
-                    save_jpeg, signed_distance, stipple)
-from symbols import mountain, rgba, shade, tree
+from common import (INK, Canvas, Pen, blur, edt, fbm, font, grain_pass, isoline, norm01, parchment, rng,
+                    save_jpeg, signed_distance)
+from symbols import mountain, rgba, tree
 
 GOLD = (200, 158, 64)
 GOLD_LIGHT = (236, 204, 120)
@@ -45,14 +45,14 @@ def start_page(path, seed=51):
     hi = norm01(fbm(h, w, 70, 3, r))
     pen = Pen(cv)
     items = []
-    for k in range(900):
+    for k in range(2500):
         x, y = r.uniform(cx - rad, cx + rad), r.uniform(cy - rad, cy + rad)
         xi, yi = int(x), int(y)
         if not land[yi, xi] or inland[yi, xi] < 8 or math.hypot(x - cx, y - cy) > rad - 14:
             continue
         if hi[yi, xi] > 0.62 and inland[yi, xi] > 16:
             items.append((y, "m", x, y))
-        elif hi[yi, xi] < 0.42 and k % 2 == 0:
+        elif hi[yi, xi] < 0.5:
             items.append((y, "t", x, y))
     items.sort()
     placed = []

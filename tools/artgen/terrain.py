@@ -4,8 +4,7 @@ import math
 
 import numpy as np
 
-from common import (INK, H, W, Pen, blur, chaikin, dilate, edt, fbm, isoline, mask1x,
-                    resample, rng, signed_distance, wobble)
+from common import INK, H, W, Pen, blur, chaikin, edt, isoline, mask1x, resample, rng, signed_distance, wobble
 
 NB8 = [(-1, -1), (-1, 0), (-1, 1), (0, -1), (0, 1), (1, -1), (1, 0), (1, 1)]
 

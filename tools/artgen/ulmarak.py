@@ -7,7 +7,7 @@ import decor
 import plans as pl
 from common import (INK, H, W, Canvas, Features, Pen, blur, dilate, grain_pass, isoline, parchment, rng,
                     save_jpeg, signed_distance, spread_points)
-from symbols import rgba, shade
+from symbols import rgba
 
 CX = 512
 STONE = (206, 200, 186)
