@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/tools/lib/common.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libinih-dev
+ensure_packages "${BUILD_PACKAGES[@]}" libbenchmark-dev libinih-dev poppler-utils
 
 build="$root/build-test"
 build_tree "$build" Debug ON

@@ -12,6 +12,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Shell.h"
+#include "search/Finder.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -195,6 +196,7 @@ void frmMain::connectCommand(const MenuTable::Entry& entry, QAction* action) {
         {QStringLiteral("sep40"), &frmMain::sep40_Click},
         {QStringLiteral("mnuLanguage"), &frmMain::mnuLanguage_Click},
         {QStringLiteral("miFind"), &frmMain::miFind_Click},
+        {QStringLiteral("miPrint"), &frmMain::miPrint_Click},
         {QStringLiteral("miFindAgain"), &frmMain::miFindAgain_Click},
     };
     if (entry.type == MenuTable::EntryType::Category) {
@@ -219,6 +221,7 @@ QMenu* frmMain::submenu(const QString& name) const {
 }
 
 bool frmMain::Form_Initialize() {
+    EmptyFinder();
     gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
     gExtrasFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"),
                                          QStringLiteral("extras"), QStringLiteral("EXTRAS"));

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "platform/Printers.h"
+
 class QAction;
 class QComboBox;
 class QFrame;
@@ -88,6 +90,9 @@ public:
     void sep40_Click();
     void mnuLanguage_Click();
     void miFind_Click();
+    void miPrint_Click();
+    // Prints the client area as shown on one page of the current printer.
+    platform::Printers::Outcome PrintForm(QString* error);
     void miFindAgain_Click();
     // A perks item of a region menu: the perk browser of that region.
     void perksCommand(const MenuTable::Entry& entry);

@@ -2,8 +2,21 @@
 
 #include "mapwindow/frmMain.h"
 
+#include "search/Finder.h"
+#include "search/frmFind.h"
+
 void frmMain::miFind_Click() {
+    frmFind::showFor(this);
 }
 
 void frmMain::miFindAgain_Click() {
+    // Continues after the last hit with the last text and mode; it never
+    // wraps to the start.
+    const int hit = FindEntity(gFindPos + 1, gFindText, gFindMode);
+    if (hit < 0) {
+        frmFind::NotFoundMessage(gFindText);
+        return;
+    }
+    frmFind::Display(hit);
+    gFindPos = hit;
 }

@@ -1,6 +1,8 @@
 #include "ProgramFolder.h"
 
 #include "mapwindow/MapWindowGlobals.h"
+#include "perks/PerksGlobals.h"
+#include "search/Finder.h"
 #include "support/Cp1252.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -61,6 +63,8 @@ QString ProgramFolder::writePack(const QString& id, const QString& text) {
 
 void resetProgramState() {
     resetMapWindowGlobals();
+    resetPerksGlobals();
+    resetFinderForTests();
     resetLanguageForTests();
     IniOps::resetForTests();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The print window: a printer and the orientation, then the main window as
+// shown on the screen, on one page.
+class frmPrint : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmPrint(QWidget* parent = nullptr);
+
+    // Creates the window, loads it and shows it modally over the main window.
+    static void showFor(QWidget* over);
+
+    void Form_Load();
+    void cboPrinters_Click();
+    void btnPrint_Click();
+    void btnCancel_Click();
+
+    QLabel* imgBanner = nullptr;
+    QLabel* lblPrinters = nullptr;
+    QComboBox* cboPrinters = nullptr;
+    QRadioButton* rbQuerformat = nullptr;
+    QRadioButton* rbHochformat = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnCancel = nullptr;
+};

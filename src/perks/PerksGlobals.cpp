@@ -1,0 +1,7 @@
+#include "perks/PerksGlobals.h"
+
+QString gPerksDataFile;
+
+void resetPerksGlobals() {
+    gPerksDataFile.clear();
+}

@@ -1,0 +1,380 @@
+#include "search/frmFind.h"
+
+#include "controls/DesignFont.h"
+#include "controls/ToolWindow.h"
+#include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/Twips.h"
+#include "mapwindow/ctlLocation.h"
+#include "mapwindow/frmMain.h"
+#include "platform/Application.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ModalDialogs.h"
+#include "platform/PathResolver.h"
+#include "search/Finder.h"
+#include "support/FileSystem.h"
+#include "support/IniOps.h"
+#include "support/Language.h"
+#include "support/LenientNumber.h"
+#include "support/StringOps.h"
+#include "support/Twips2Pixel_Module.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString kSection = QStringLiteral("frmFind");
+const QString kInfo = QStringLiteral("Info");
+const QChar kComma = QLatin1Char(',');
+const QString kCommaText = QStringLiteral(",");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The design's client area.
+constexpr int kClientWidthTwips = 6030;
+constexpr int kClientHeightTwips = 1935;
+
+// Distances of a hit's caption and header, in twips.
+constexpr int kCaptionGap = 50;
+constexpr int kCaptionRise = 40;
+constexpr int kHeaderMargin = 120;
+
+void setCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    label->adjustSize();
+}
+
+// A map picture, kept while its file does not change: find-again shows hit
+// after hit on the same few maps.
+QPixmap mapPicture(const QString& path) {
+    platform::FileStatus status;
+    const QString resolved = platform::resolvePath(path, &status);
+    if (!status.isRegularFile)
+        return QPixmap();
+    const QString key = QStringLiteral("frmFind|%1|%2|%3|%4")
+                            .arg(resolved)
+                            .arg(status.size)
+                            .arg(status.modifiedNs)
+                            .arg(status.changedNs);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    if (picture.load(resolved))
+        QPixmapCache::insert(key, picture);
+    return picture;
+}
+
+// The description file of the language in effect: the pack's translated
+// copy when there is one, looked for anew for each entity.
+QString descriptionFile(const QString& dataInfo) {
+    if (GermanInEffect())
+        return dataInfo;
+    const QString translated = TranslatedInfoDataPath();
+    return !translated.isEmpty() && FileSystem::FileExists(translated) ? translated : dataInfo;
+}
+
+} // namespace
+
+frmFind::frmFind(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Suchen"));
+    ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
+    setFont(DesignFont(8, false));
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setGeometry(Twips::toPixels(1320, 240, 4575, 330));
+
+    lblFind = new QLabel(QStringLiteral("Suchen nach:"), this);
+    lblFind->setObjectName(QStringLiteral("lblFind"));
+    lblFind->setGeometry(Twips::toPixels(120, 308, 1005, 195));
+
+    fraOptions = new QGroupBox(QStringLiteral("Optionen"), this);
+    fraOptions->setObjectName(QStringLiteral("fraOptions"));
+    fraOptions->setGeometry(Twips::toPixels(120, 700, 4095, 1095));
+
+    rbNamesOnly = new QRadioButton(QStringLiteral("Suche in den &Namen"), fraOptions);
+    rbNamesOnly->setObjectName(QStringLiteral("rbNamesOnly"));
+    rbNamesOnly->setGeometry(Twips::toPixels(120, 360, 2175, 255));
+    rbNamesOnly->setChecked(true);
+
+    rbDescsOnly = new QRadioButton(QStringLiteral("Suche in den &Beschreibungen"), fraOptions);
+    rbDescsOnly->setObjectName(QStringLiteral("rbDescsOnly"));
+    rbDescsOnly->setGeometry(Twips::toPixels(120, 720, 2535, 255));
+
+    btnFind = new QPushButton(QStringLiteral("&Suchen"), this);
+    btnFind->setObjectName(QStringLiteral("btnFind"));
+    btnFind->setGeometry(Twips::toPixels(4560, 810, 1335, 375));
+    // Enter presses it, also while the focus is in the text box.
+    btnFind->setDefault(true);
+
+    btnAbort = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    btnAbort->setGeometry(Twips::toPixels(4560, 1440, 1335, 375));
+    // Esc rejects the dialog, which closes it the same way.
+
+    QWidget::setTabOrder(txtFind, rbNamesOnly);
+    QWidget::setTabOrder(rbNamesOnly, rbDescsOnly);
+    QWidget::setTabOrder(rbDescsOnly, btnFind);
+    QWidget::setTabOrder(btnFind, btnAbort);
+
+    // Connected after the design state is set, so that only later changes
+    // (Form_Load's and the user's) run the handlers.
+    connect(txtFind, &QLineEdit::textChanged, this, &frmFind::txtFind_Change);
+    connect(rbNamesOnly, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbNamesOnly_Click();
+    });
+    connect(rbDescsOnly, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbDescsOnly_Click();
+    });
+    connect(btnFind, &QPushButton::clicked, this, &frmFind::btnFind_Click);
+    connect(btnAbort, &QPushButton::clicked, this, &frmFind::btnAbort_Click);
+}
+
+void frmFind::showFor(QWidget* over) {
+    frmFind window;
+    window.Form_Load();
+    ToolWindow::centreOn(&window, over);
+    platform::showModal(&window);
+}
+
+void frmFind::Form_Load() {
+    if (StringOps::Trim(txtFind->text()).isEmpty())
+        btnFind->setEnabled(false);
+    txtFind->setText(gFindText);
+    // Typing replaces the last search text.
+    if (!txtFind->text().isEmpty())
+        txtFind->setSelection(0, int(gFindText.size()));
+
+    if (gFindMode == 0)
+        rbNamesOnly->setChecked(true);
+    else if (gFindMode == 1)
+        rbDescsOnly->setChecked(true);
+
+    if (GermanInEffect())
+        return;
+    setWindowTitle(LanguageText(kSection, QStringLiteral("caption"), QStringLiteral("Find")));
+    lblFind->setText(
+        LanguageText(kSection, QStringLiteral("searchfor"), QStringLiteral("Search for:")));
+    fraOptions->setTitle(
+        LanguageText(kSection, QStringLiteral("options"), QStringLiteral("Options")));
+    rbNamesOnly->setText(LanguageText(kSection, QStringLiteral("searchinnames"),
+                                      QStringLiteral("Search in names")));
+    rbDescsOnly->setText(LanguageText(kSection, QStringLiteral("searchindescriptions"),
+                                      QStringLiteral("Search in descriptions")));
+    btnFind->setText(LanguageText(kSection, QStringLiteral("buttonfind"), QStringLiteral("Find")));
+    btnAbort->setText(
+        LanguageText(kSection, QStringLiteral("buttoncancel"), QStringLiteral("Cancel")));
+}
+
+void frmFind::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Resize();
+}
+
+void frmFind::Form_Resize() {
+    txtFind->setFocus();
+}
+
+void frmFind::txtFind_Change() {
+    btnFind->setEnabled(!StringOps::Trim(txtFind->text()).isEmpty());
+}
+
+void frmFind::rbNamesOnly_Click() {
+    gFindMode = 0;
+}
+
+void frmFind::rbDescsOnly_Click() {
+    gFindMode = 1;
+}
+
+void frmFind::btnAbort_Click() {
+    reject();
+}
+
+void frmFind::btnFind_Click() {
+    frmMain* main = frmMain::instance();
+    if (!main)
+        return;
+    btnFind->setEnabled(false);
+    main->menuAction(QStringLiteral("miFindAgain"))->setEnabled(true);
+    gFindText = txtFind->text();
+
+    if (!gFinderBuilt) {
+        const std::pair<const QString*, const QString*> maps[] = {
+            {&main->DATA_HALVENOR, &main->MAP_HALVENOR},
+            {&main->DATA_KELSTRAND, &main->MAP_KELSTRAND},
+            {&main->DATA_DURASHI, &main->MAP_DURASHI},
+            {&main->DATA_ULMARAK, &main->MAP_ULMARAK},
+            {&main->DATA_ancestors, &main->MAP_ancestors}};
+        for (const auto& [data, map] : maps) {
+            if (!CacheEntities(*data, *map)) {
+                EmptyFinder(); // the program has ended
+                return;
+            }
+        }
+        gFinderBuilt = true;
+    }
+
+    // The option buttons decide the test, not gFindMode.
+    const int mode = rbNamesOnly->isChecked() ? 0 : rbDescsOnly->isChecked() ? 1 : -1;
+    const int hit = FindEntity(0, gFindText, mode);
+    if (hit >= 0) {
+        Display(hit);
+        btnFind->setEnabled(true);
+        gFindPos = hit;
+        accept();
+        return;
+    }
+    hide();
+    NotFoundMessage(gFindText);
+    reject();
+}
+
+bool frmFind::CacheEntities(QString Database, QString Map) {
+    const frmMain* main = frmMain::instance();
+    const QString dataInfo = main ? main->DATA_INFO : QString();
+
+    const QStringList sections = IniOps::ReadIniSectionNames(Database);
+    for (const QString& s : sections) {
+        const QStringList keys = IniOps::ReadIniKeys(Database, s);
+        for (const QString& k : keys) {
+            // Comments and search-excluded entities are never found.
+            if (k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('*')))
+                continue;
+
+            FinderEntry r;
+            r.Database = Database;
+            r.Map = Map;
+            r.Kind = s;
+            r.Name = k;
+
+            // The description under the German key, one link followed; the
+            // link target is a German name as well.
+            const QString file = descriptionFile(dataInfo);
+            r.Info = IniOps::ReadIniValue(file, kInfo, k, QString());
+            if (r.Info.startsWith(QLatin1Char('#')))
+                r.Info =
+                    IniOps::ReadIniValue(file, kInfo, StringOps::Trim(r.Info.mid(1)), QString());
+
+            QString value = IniOps::ReadIniValue(Database, s, k, QString());
+            if (StringOps::Trim(StringOps::GetSplitField(value, 1, kCommaText)) ==
+                QLatin1String("#")) {
+                const QString t = StringOps::Trim(StringOps::GetSplitField(value, 2, kCommaText));
+                value = IniOps::ReadIniValue(Database, t, k, QString());
+                if (StringOps::Trim(StringOps::GetField(value, 1, kComma)).isEmpty()) {
+                    const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
+                                         QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
+                                         QStringLiteral("=#,") + t + kCrLf + kCrLf +
+                                         QStringLiteral("Link-Target invalid!");
+                    platform::MessageBoxes::instance().show(
+                        this, platform::MessageBoxes::Icon::Critical, QStringLiteral("Link Error"),
+                        text);
+                    platform::endProgram();
+                    return false;
+                }
+            }
+            // Read as the all-markers view reads positions: a field's leading
+            // number, else 0. A link to a link thus stands at 0, 0.
+            r.X = LenientNumber::readWhole(StringOps::GetField(value, 1, kComma));
+            r.Y = LenientNumber::readWhole(StringOps::GetField(value, 2, kComma));
+            Finder.append(r);
+        }
+    }
+    return true;
+}
+
+void frmFind::Display(int i) {
+    frmMain* main = frmMain::instance();
+    if (!main || i < 0 || i >= Finder.size())
+        return;
+    // A copy: the list's click handler below runs the main window's code.
+    const FinderEntry r = Finder.at(i);
+
+    main->menuAction(QStringLiteral("miPrint"))->setEnabled(true);
+    main->ClearUI();
+    Twips::setTop(main->lblMultiInfo, 0);
+
+    const int sx = main->ResampleX(r.X);
+    const int sy = main->ResampleY(r.Y);
+    const QPixmap picture = mapPicture(r.Map);
+    main->imgMap->setPixmap(picture.isNull() ? main->StartPicture : picture);
+
+    // The marker's corner on the point itself.
+    Twips::setLeft(main->ITEM, Twips2Pixel_Module::PixelsToTwipsX(sx));
+    Twips::setTop(main->ITEM, Twips2Pixel_Module::PixelsToTwipsY(sy));
+
+    const QString name = DisplayedName(r.Name);
+    main->ITEM->setDesc(name);
+    setCaption(main->lblCaption, name);
+    main->lblCaption->setToolTip(r.Info);
+    main->ITEM->show();
+    main->lblCaption->show();
+
+    // The hidden list still holds the last list view's entries. Only a list
+    // of the hit's own map and kind is asked: an entry of the same name
+    // elsewhere is another entity and would move the marker to its place.
+    QComboBox* list = main->cboItems;
+    if (main->CurrentData == r.Database && main->CurrentKind == r.Kind) {
+        for (int j = 0; j < list->count(); ++j) {
+            if (list->itemText(j) != name)
+                continue;
+            list->setCurrentIndex(j);
+            main->cboItems_Click();
+        }
+    }
+
+    QLabel* caption = main->lblCaption;
+    setCaption(caption, QLatin1Char(' ') + caption->text() + QLatin1Char(' '));
+    // Placement computes in single precision, as the views do.
+    const float itemLeft = float(Twips::left(main->ITEM));
+    const float captionWidth = float(Twips::width(caption));
+    float left = itemLeft + float(Twips::width(main->ITEM)) + kCaptionGap;
+    if (left + captionWidth > float(main->outerWidthTwips()))
+        left = itemLeft - captionWidth - kCaptionGap;
+    Twips::setLeft(caption, left);
+    Twips::setTop(caption, float(Twips::top(main->ITEM)) - kCaptionRise);
+    caption->show();
+
+    QString header;
+    if (GermanInEffect()) {
+        header = QStringLiteral(" Suchergebnis für: ") + gFindText + QLatin1Char(' ');
+    } else {
+        header = LanguageText(kSection, QStringLiteral("SearchResult"), QString());
+        header.replace(QLatin1String("%s"), gFindText, Qt::CaseSensitive);
+        header += QLatin1Char(' ');
+    }
+    setCaption(main->lblMultiInfo, header);
+    Twips::setLeft(main->lblMultiInfo,
+                   main->outerWidthTwips() - Twips::width(main->lblMultiInfo) - kHeaderMargin);
+    main->lblMultiInfo->show();
+
+    // The information window translates the displayed name back.
+    main->INFO_BOX_ENTITY = name;
+    gLastView = LastView{QString(), r.Database, r.Kind, QString(), false, name};
+}
+
+void frmFind::NotFoundMessage(const QString& text) {
+    QString title;
+    QString message;
+    if (GermanInEffect()) {
+        title = QStringLiteral("Suche beendet");
+        message = QStringLiteral("Der Suchbegriff: \"") + text +
+                  QStringLiteral("\" konnte nicht gefunden werden!");
+    } else {
+        message = LanguageText(kSection, QStringLiteral("notfoundmessage"), QString());
+        message.replace(QLatin1String("%s"), text, Qt::CaseSensitive);
+        title = LanguageText(kSection, QStringLiteral("notfoundcaption"), QString());
+    }
+    platform::MessageBoxes::instance().show(frmMain::instance(),
+                                            platform::MessageBoxes::Icon::Information, title,
+                                            message);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShowEvent;
+
+// The search window: finds an entity on any of the five maps by the
+// beginning of its name or by a piece of its description, and shows the
+// first hit on the main window. The first search of a run builds the search
+// cache.
+class frmFind : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmFind(QWidget* parent = nullptr);
+
+    // Loads a new window, centres it on over and shows it modally; returns
+    // when it has closed. The window has no owner.
+    static void showFor(QWidget* over);
+
+    void Form_Load();
+    void Form_Resize();
+    void txtFind_Change();
+    void rbNamesOnly_Click();
+    void rbDescsOnly_Click();
+    void btnFind_Click();
+    void btnAbort_Click();
+
+    // Appends the searchable entities of one region data file to the cache,
+    // each with the picture Map. A broken coordinate link is reported and
+    // ends the program; the result is then false and the caller stops.
+    bool CacheEntities(QString Database, QString Map);
+
+    // Shows record i of the cache on the main window. It uses no control of
+    // this window, so find-again calls it while the window is closed.
+    static void Display(int i);
+
+    // The not-found message for a search text.
+    static void NotFoundMessage(const QString& text);
+
+    // Controls as designed.
+    QLineEdit* txtFind = nullptr;
+    QLabel* lblFind = nullptr;
+    QGroupBox* fraOptions = nullptr;
+    QRadioButton* rbNamesOnly = nullptr;
+    QRadioButton* rbDescsOnly = nullptr;
+    QPushButton* btnFind = nullptr;
+    QPushButton* btnAbort = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,207 @@
+#include "ProgramFolder.h"
+
+#include "extras/frmPrint.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class tst_frmPrint : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> window_;
+    QString savedCurrent_;
+
+    frmMain& start(const QString& config = QString()) {
+        if (!config.isEmpty())
+            folder_->writeConfig(config);
+        window_ = std::make_unique<frmMain>(folder_->path());
+        if (!window_->Form_Initialize())
+            qFatal("start-up failed");
+        return *window_;
+    }
+
+    QStringList listed(const frmPrint& window) const {
+        QStringList names;
+        for (int i = 0; i < window.cboPrinters->count(); ++i)
+            names.append(window.cboPrinters->itemText(i));
+        return names;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        fake_->printers.names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+    }
+
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void printersInCollectionOrder() {
+        start();
+        fake_->printers.current = 2;
+        frmPrint window;
+        window.Form_Load();
+        QCOMPARE(listed(window), (QStringList{"A", "B", "C"}));
+        QCOMPARE(fake_->printers.current, 0); // the first one, not the default
+        QVERIFY(window.rbQuerformat->isChecked());
+
+        window.cboPrinters->setCurrentIndex(2);
+        window.cboPrinters_Click();
+        window.rbHochformat->setChecked(true);
+        window.btnPrint_Click();
+        QCOMPARE(fake_->printers.jobs.size(), 1);
+        QCOMPARE(fake_->printers.jobs.first().device, QStringLiteral("C"));
+        QCOMPARE(fake_->printers.jobs.first().orientation, 1);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+
+        frmPrint again; // landscape again at the next opening
+        again.Form_Load();
+        QVERIFY(again.rbQuerformat->isChecked());
+        again.btnPrint_Click();
+        QCOMPARE(fake_->printers.jobs.last().orientation, 2);
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << QString()
+                                << QStringList{"Karte Drucken", "Drucker:", "&Querformat",
+                                               "&Hochformat", "&Drucken", "&Abbrechen"};
+        QTest::newRow("pack without texts")
+            << "[general]\nlanguage=English\n"
+            << QStringList{"Print", "Printers", "Landscape", "Portrait", "Print", "Cancel"};
+        QTest::newRow("pack texts")
+            << "[general]\nlanguage=English\n[frmPrint]\ncaption=Print map\nlabel=Printer:\n"
+               "optionlandscape=&Landscape\noptionportrait=P&ortrait\nbuttonprint=&Print\n"
+               "buttoncancel=&Cancel\n"
+            << QStringList{"Print map", "Printer:", "&Landscape", "P&ortrait", "&Print", "&Cancel"};
+    }
+
+    void captions() {
+        QFETCH(QString, pack);
+        QFETCH(QStringList, expected);
+        if (!pack.isEmpty())
+            folder_->writePack(QStringLiteral("en"), pack);
+        start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
+        frmPrint window;
+        window.Form_Load();
+        QCOMPARE((QStringList{window.windowTitle(), window.lblPrinters->text(),
+                              window.rbQuerformat->text(), window.rbHochformat->text(),
+                              window.btnPrint->text(), window.btnCancel->text()}),
+                 expected);
+    }
+
+    void escapeClosesWithoutPrinting() {
+        frmMain& w = start();
+        w.menuAction(QStringLiteral("miPrint"))->setEnabled(true);
+        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+        w.miPrint_Click();
+        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmPrint")});
+        QVERIFY(fake_->printers.jobs.isEmpty());
+    }
+
+    void enterPrints() {
+        frmMain& w = start();
+        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+            QTest::keyClick(dialog, Qt::Key_Return);
+        };
+        w.miPrint_Click();
+        QCOMPARE(fake_->printers.jobs.size(), 1);
+    }
+
+    void failureIsReported() {
+        start();
+        fake_->printers.failWith = QStringLiteral("Drucker nicht bereit");
+        frmPrint window;
+        window.Form_Load();
+        window.cboPrinters->setCurrentIndex(1);
+        window.cboPrinters_Click();
+        window.btnPrint_Click();
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        const auto& box = fake_->messageBoxes.last();
+        QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
+        QVERIFY(box.text.contains(QStringLiteral("\"B\"")));
+        QVERIFY(box.text.contains(QStringLiteral("Drucker nicht bereit")));
+        QVERIFY(window.result() != int(QDialog::Accepted)); // stays open for another try
+    }
+
+    void printsTheMapToAPdf() {
+        // The real printers collection, with the PDF printer writing into a
+        // test folder instead of asking where.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("karte.pdf"));
+        platform::SystemPrinters printers([pdf](QWidget*) { return pdf; });
+        platform::Printers::install(&printers);
+
+        QImage map(1024, 768, QImage::Format_RGB32);
+        map.fill(QColor(30, 90, 200)); // a blue map
+        map.save(folder_->filePath(QStringLiteral("halvenor.jpg")));
+        folder_->writeText(QStringLiteral("halvenor.data"),
+                           QStringLiteral("[merchants]\nOlaf=500,380\n"));
+        frmMain& w = start();
+        w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
+                      QStringLiteral("&Halvenor: &Händler"), false);
+
+        frmPrint window;
+        window.Form_Load();
+        const QStringList names = listed(window);
+        QCOMPARE(names.last(), QStringLiteral("PDF"));
+        window.cboPrinters->setCurrentIndex(int(names.size()) - 1);
+        window.cboPrinters_Click();
+        window.btnPrint_Click();
+        platform::Printers::install(&fake_->printers);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                      QStringLiteral("-singlefile"), pdf, out.filePath(QStringLiteral("page"))});
+        if (!render.waitForStarted())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QVERIFY(render.waitForFinished(30000));
+        const QImage page(out.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height()); // landscape
+        int blue = 0;
+        int gold = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                blue += (c.blue() > 150 && c.red() < 80) ? 1 : 0;
+                gold += (c.red() > 200 && c.green() > 170 && c.blue() < 80) ? 1 : 0;
+            }
+        }
+        QVERIFY2(blue > page.width() * page.height() / 4, "the map is on the page");
+        QVERIFY2(gold > 0, "the header and the label are on the page");
+    }
+};
+
+QTEST_MAIN(tst_frmPrint)
+#include "tst_frmPrint.moc"
