@@ -11,6 +11,7 @@
 #include "search/Finder.h"
 #include "search/frmFind.h"
 #include "support/Cp1252.h"
+#include "support/IniOps.h"
 #include "support/Language.h"
 
 #include <benchmark/benchmark.h>
@@ -83,17 +84,19 @@ public:
                     // the same entity in the section before it.
                     if (s > 0 && k % 9 == 4) {
                         const Entity& linked = previous_.at(k);
-                        data += linked.german + QStringLiteral("=#,kind %1\n").arg(s - 1, 2, 10,
-                                                                                   QLatin1Char('0'));
+                        data += linked.german +
+                                QStringLiteral("=#,kind %1\n").arg(s - 1, 2, 10, QLatin1Char('0'));
                         current_.append(linked);
                         continue;
                     }
                     const Entity entity = makeEntity(serial++);
                     const QString star = k % 40 == 39 ? QStringLiteral("*") : QString();
                     data += star + entity.german +
-                            QStringLiteral("=%1,%2\n").arg((serial * 37) % 1024).arg(
-                                (serial * 53) % 768);
-                    pack += entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
+                            QStringLiteral("=%1,%2\n")
+                                .arg((serial * 37) % 1024)
+                                .arg((serial * 53) % 768);
+                    pack +=
+                        entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
                     // Every seventh description links to the one before it.
                     const QString before = makeEntity(serial - 2).german;
                     if (serial % 7 == 0 && serial > 1) {
@@ -123,7 +126,7 @@ public:
         writeText(QStringLiteral("zorvat.ini"), QStringLiteral("[general]\nlanguage=en\n"));
     }
 
-    Entity last;  // the last record of the cache
+    Entity last; // the last record of the cache
     int entities = 0;
 
 private:
@@ -178,19 +181,38 @@ void CacheEntities_FiveMaps(benchmark::State& state) {
 }
 BENCHMARK(CacheEntities_FiveMaps)->Unit(benchmark::kMillisecond);
 
-// A names search with the pack in effect whose only hit is the last record.
+// What a walk over the names keeps for the next walk is tied to the cache
+// and the translation table; fresh copies of both make the next walk start
+// from nothing, as the first search of a run does.
+void forgetTranslations() {
+    Finder.detach();
+    gTransKeys.detach();
+}
+
+// A names search with the pack in effect whose only hit is the last record:
+// the walk of the first search of a run, and a later one.
 void NamesSearch_PackLastRecord(benchmark::State& state) {
     buildCache();
+    const bool first = state.range(0) != 0;
     const QString text = fixture->last.translated.toUpper();
     int hit = -1;
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            forgetTranslations();
+            state.ResumeTiming();
+        }
         hit = FindEntity(0, text, 0);
         benchmark::DoNotOptimize(hit);
     }
     if (hit != Finder.size() - 1)
         state.SkipWithError("the search did not hit the last record");
 }
-BENCHMARK(NamesSearch_PackLastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(NamesSearch_PackLastRecord)
+    ->ArgName("first")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
 
 void DescriptionsSearch_LastRecord(benchmark::State& state) {
     buildCache();
@@ -208,10 +230,18 @@ void DescriptionsSearch_LastRecord(benchmark::State& state) {
 BENCHMARK(DescriptionsSearch_LastRecord)->Unit(benchmark::kMillisecond);
 
 // The first search of a run, as the click runs it: the cache, the walk and
-// the display of the hit.
+// the display of the hit. With coldFiles the INI files are parsed anew too,
+// as none of the data files has been read before it in a run that starts
+// with a search.
 void FirstSearch_PackLastRecord(benchmark::State& state) {
+    const bool coldFiles = state.range(0) != 0;
     for (auto _ : state) {
+        state.PauseTiming();
         EmptyFinder();
+        forgetTranslations();
+        if (coldFiles)
+            IniOps::resetForTests();
+        state.ResumeTiming();
         frmFind window;
         window.Form_Load();
         window.txtFind->setText(fixture->last.translated);
@@ -220,14 +250,19 @@ void FirstSearch_PackLastRecord(benchmark::State& state) {
     if (gFindPos != Finder.size() - 1)
         state.SkipWithError("the search did not hit the last record");
 }
-BENCHMARK(FirstSearch_PackLastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_PackLastRecord)
+    ->ArgName("coldFiles")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
-// F3 from the first record to the last: the whole cache walked, the hit
-// shown.
+// F3 after a search, from the first record to the last: the whole cache
+// walked, the hit shown.
 void FindAgain_PackToLastRecord(benchmark::State& state) {
     buildCache();
     gFindText = fixture->last.translated;
     gFindMode = 0;
+    FindEntity(0, gFindText, 0); // the search before it
     for (auto _ : state) {
         gFindPos = 0;
         mainWindow->miFindAgain_Click();

@@ -50,7 +50,7 @@ void GridListItem::setSelected(bool selected) {
 }
 
 int GridListItem::Index() const {
-    const QTreeWidgetItem* r = row();
+    QTreeWidgetItem* r = row();
     return r ? list_->lvListView->indexOfTopLevelItem(r) + 1 : 0;
 }
 

@@ -317,7 +317,7 @@ ControlError GridListbox::setListCount(int New_ListCount) {
 }
 
 int GridListbox::ListIndex() const {
-    const QTreeWidgetItem* current = lvListView->currentItem();
+    QTreeWidgetItem* current = lvListView->currentItem();
     if (current && current->isSelected())
         return lvListView->indexOfTopLevelItem(current) + 1;
     for (int i = 0; i < lvListView->topLevelItemCount(); ++i) {

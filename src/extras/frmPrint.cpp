@@ -128,4 +128,6 @@ void frmPrint::btnPrint_Click() {
     accept();
 }
 
-void frmPrint::btnCancel_Click() { reject(); }
+void frmPrint::btnCancel_Click() {
+    reject();
+}

@@ -197,6 +197,8 @@ void frmMain::connectCommand(const MenuTable::Entry& entry, QAction* action) {
         {QStringLiteral("mnuLanguage"), &frmMain::mnuLanguage_Click},
         {QStringLiteral("miFind"), &frmMain::miFind_Click},
         {QStringLiteral("miPrint"), &frmMain::miPrint_Click},
+        {QStringLiteral("mnuExtras"), &frmMain::mnuExtras_Click},
+        {QStringLiteral("miAbout"), &frmMain::miAbout_Click},
         {QStringLiteral("miFindAgain"), &frmMain::miFindAgain_Click},
     };
     if (entry.type == MenuTable::EntryType::Category) {

@@ -91,6 +91,8 @@ public:
     void mnuLanguage_Click();
     void miFind_Click();
     void miPrint_Click();
+    void mnuExtras_Click();
+    void miAbout_Click();
     // Prints the client area as shown on one page of the current printer.
     platform::Printers::Outcome PrintForm(QString* error);
     void miFindAgain_Click();

@@ -2,6 +2,9 @@
 
 #include "mapwindow/frmMain.h"
 
+#include "language/frmLang.h"
+
 void frmMain::mnuLanguage_Click() {
     Q_EMIT languageChooserRequested();
+    frmLang::showFor(this);
 }

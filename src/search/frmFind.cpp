@@ -12,6 +12,8 @@
 #include "platform/PathResolver.h"
 #include "search/Finder.h"
 #include "support/FileSystem.h"
+#include "support/IniDocument.h"
+#include "support/IniFileCache.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/LenientNumber.h"
@@ -70,8 +72,51 @@ QPixmap mapPicture(const QString& path) {
     return picture;
 }
 
+// The profile lookup keeps at most this many characters of a value.
+constexpr qsizetype kMaxValueLength = 2047;
+
+// ReadIniValue with an empty default, on a file read once for a whole map:
+// building the cache makes several lookups for each of thousands of
+// entities, and asking the disk for every one of them was most of its time.
+QString valueOf(const IniDocument* file, const QString& section, const QString& key) {
+    if (!file)
+        return QString();
+    const std::optional<QString> found = file->value(section, key);
+    return found ? found->left(kMaxValueLength) : QString();
+}
+
+// LenientNumber::readWhole, with a short way for the plain whole numbers
+// that nearly all positions are.
+int wholeNumber(const QString& field) {
+    // The blanks the lenient reading skips, and no others.
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+               c == QLatin1Char('\r');
+    };
+    QStringView text(field);
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
+    if (negative || (!text.isEmpty() && text.front() == QLatin1Char('+')))
+        ++i;
+    const qsizetype digits = text.size() - i;
+    if (digits < 1 || digits > 9)
+        return LenientNumber::readWhole(field);
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return LenientNumber::readWhole(field);
+        value = value * 10 + (c - u'0');
+    }
+    return negative ? -value : value;
+}
+
 // The description file of the language in effect: the pack's translated
-// copy when there is one, looked for anew for each entity.
+// copy when there is one.
 QString descriptionFile(const QString& dataInfo) {
     if (GermanInEffect())
         return dataInfo;
@@ -166,8 +211,8 @@ void frmFind::Form_Load() {
         LanguageText(kSection, QStringLiteral("searchfor"), QStringLiteral("Search for:")));
     fraOptions->setTitle(
         LanguageText(kSection, QStringLiteral("options"), QStringLiteral("Options")));
-    rbNamesOnly->setText(LanguageText(kSection, QStringLiteral("searchinnames"),
-                                      QStringLiteral("Search in names")));
+    rbNamesOnly->setText(
+        LanguageText(kSection, QStringLiteral("searchinnames"), QStringLiteral("Search in names")));
     rbDescsOnly->setText(LanguageText(kSection, QStringLiteral("searchindescriptions"),
                                       QStringLiteral("Search in descriptions")));
     btnFind->setText(LanguageText(kSection, QStringLiteral("buttonfind"), QStringLiteral("Find")));
@@ -241,7 +286,10 @@ void frmFind::btnFind_Click() {
 
 bool frmFind::CacheEntities(QString Database, QString Map) {
     const frmMain* main = frmMain::instance();
-    const QString dataInfo = main ? main->DATA_INFO : QString();
+    // Both files as they are now, for the whole map.
+    IniFileCache& files = IniFileCache::instance();
+    const auto data = files.document(Database);
+    const auto info = files.document(descriptionFile(main ? main->DATA_INFO : QString()));
 
     const QStringList sections = IniOps::ReadIniSectionNames(Database);
     for (const QString& s : sections) {
@@ -259,34 +307,32 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
 
             // The description under the German key, one link followed; the
             // link target is a German name as well.
-            const QString file = descriptionFile(dataInfo);
-            r.Info = IniOps::ReadIniValue(file, kInfo, k, QString());
+            r.Info = valueOf(info.get(), kInfo, k);
             if (r.Info.startsWith(QLatin1Char('#')))
-                r.Info =
-                    IniOps::ReadIniValue(file, kInfo, StringOps::Trim(r.Info.mid(1)), QString());
+                r.Info = valueOf(info.get(), kInfo, StringOps::Trim(r.Info.mid(1)));
 
-            QString value = IniOps::ReadIniValue(Database, s, k, QString());
+            QString value = valueOf(data.get(), s, k);
             if (StringOps::Trim(StringOps::GetSplitField(value, 1, kCommaText)) ==
                 QLatin1String("#")) {
                 const QString t = StringOps::Trim(StringOps::GetSplitField(value, 2, kCommaText));
-                value = IniOps::ReadIniValue(Database, t, k, QString());
+                value = valueOf(data.get(), t, k);
                 if (StringOps::Trim(StringOps::GetField(value, 1, kComma)).isEmpty()) {
                     const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
                                          QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
                                          QStringLiteral("=#,") + t + kCrLf + kCrLf +
                                          QStringLiteral("Link-Target invalid!");
-                    platform::MessageBoxes::instance().show(
-                        this, platform::MessageBoxes::Icon::Critical, QStringLiteral("Link Error"),
-                        text);
+                    platform::MessageBoxes::instance().show(this,
+                                                            platform::MessageBoxes::Icon::Critical,
+                                                            QStringLiteral("Link Error"), text);
                     platform::endProgram();
                     return false;
                 }
             }
             // Read as the all-markers view reads positions: a field's leading
             // number, else 0. A link to a link thus stands at 0, 0.
-            r.X = LenientNumber::readWhole(StringOps::GetField(value, 1, kComma));
-            r.Y = LenientNumber::readWhole(StringOps::GetField(value, 2, kComma));
-            Finder.append(r);
+            r.X = wholeNumber(StringOps::GetField(value, 1, kComma));
+            r.Y = wholeNumber(StringOps::GetField(value, 2, kComma));
+            Finder.append(std::move(r));
         }
     }
     return true;
@@ -374,7 +420,6 @@ void frmFind::NotFoundMessage(const QString& text) {
         message.replace(QLatin1String("%s"), text, Qt::CaseSensitive);
         title = LanguageText(kSection, QStringLiteral("notfoundcaption"), QString());
     }
-    platform::MessageBoxes::instance().show(frmMain::instance(),
-                                            platform::MessageBoxes::Icon::Information, title,
-                                            message);
+    platform::MessageBoxes::instance().show(
+        frmMain::instance(), platform::MessageBoxes::Icon::Information, title, message);
 }

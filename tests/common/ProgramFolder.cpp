@@ -1,5 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "controls/Hyperlinks.h"
+#include "language/frmLang.h"
+#include "extras/AboutGlobals.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "perks/PerksGlobals.h"
 #include "search/Finder.h"
@@ -62,9 +65,12 @@ QString ProgramFolder::writePack(const QString& id, const QString& text) {
 }
 
 void resetProgramState() {
+    resetAboutGlobals();
     resetMapWindowGlobals();
     resetPerksGlobals();
     resetFinderForTests();
     resetLanguageForTests();
+    resetHyperlinksForTests();
+    resetLanguageChooserForTests();
     IniOps::resetForTests();
 }

@@ -90,7 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("German") << QString()
                                 << QStringList{"Karte Drucken", "Drucker:", "&Querformat",
-                                               "&Hochformat", "&Drucken", "&Abbrechen"};
+                                               "&Hochformat",   "&Drucken", "&Abbrechen"};
         QTest::newRow("pack without texts")
             << "[general]\nlanguage=English\n"
             << QStringList{"Print", "Printers", "Landscape", "Portrait", "Print", "Cancel"};

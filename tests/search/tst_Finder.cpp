@@ -115,9 +115,8 @@ private Q_SLOTS:
                                                      << "" << QStringList{"NPC|Wolf|100|100|"};
         QTest::newRow("blanks around numbers") << "[NPC]\nWolf= 12 , -7 \n"
                                                << "" << QStringList{"NPC|Wolf|12|-7|"};
-        QTest::newRow("coordinate link")
-            << "[NPC]\nWolf=#,caves\n[caves]\nWolf=7,8\n"
-            << "" << QStringList{"NPC|Wolf|7|8|", "caves|Wolf|7|8|"};
+        QTest::newRow("coordinate link") << "[NPC]\nWolf=#,caves\n[caves]\nWolf=7,8\n"
+                                         << "" << QStringList{"NPC|Wolf|7|8|", "caves|Wolf|7|8|"};
         QTest::newRow("coordinate link with blanks")
             << "[NPC]\nWolf= # ,  caves ,*\n[caves]\nWolf=7,8\n"
             << "" << QStringList{"NPC|Wolf|7|8|", "caves|Wolf|7|8|"};
@@ -192,9 +191,8 @@ private Q_SLOTS:
                                      << "Wolf=#,caves";
         QTest::newRow("empty value") << "[NPC]\nWolf=#,caves\n[caves]\nWolf=\n"
                                      << "Wolf=#,caves";
-        QTest::newRow("value beginning with a comma")
-            << "[NPC]\nWolf=#,caves\n[caves]\nWolf=,5\n"
-            << "Wolf=#,caves";
+        QTest::newRow("value beginning with a comma") << "[NPC]\nWolf=#,caves\n[caves]\nWolf=,5\n"
+                                                      << "Wolf=#,caves";
         QTest::newRow("blanks normalised") << "[NPC]\nWolf= #  ,  caves  ,*\n"
                                            << "Wolf=#,caves";
         QTest::newRow("no target named") << "[NPC]\nWolf=#\n"

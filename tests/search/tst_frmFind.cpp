@@ -231,8 +231,10 @@ private Q_SLOTS:
                "searchindescriptions=&Texts\nbuttonfind=&Go\nbuttoncancel=&Stop"
             << QStringList{"Seek", "Seek:", "Where", "&Names", "&Texts", "&Go", "&Stop"};
         QTest::newRow("English defaults")
-            << "" << QStringList{"Find",   "Search for:", "Options", "Search in names",
-                                 "Search in descriptions", "Find", "Cancel"};
+            << ""
+            << QStringList{
+                   "Find", "Search for:", "Options", "Search in names", "Search in descriptions",
+                   "Find", "Cancel"};
     }
 
     void packCaptions() {
@@ -305,9 +307,9 @@ private Q_SLOTS:
             QCOMPARE(caption->text(), QStringLiteral(" Wolf "));
             QCOMPARE(caption->toolTip(), QStringLiteral("Line1\\nLine2"));
             QVERIFY(!caption->isHidden());
-            const double expectedLeft =
-                captionLeft ? Twips::left(main.ITEM) - Twips::width(caption) - 50
-                            : Twips::left(main.ITEM) + Twips::width(main.ITEM) + 50;
+            const double expectedLeft = captionLeft
+                                            ? Twips::left(main.ITEM) - Twips::width(caption) - 50
+                                            : Twips::left(main.ITEM) + Twips::width(main.ITEM) + 50;
             QCOMPARE(Twips::left(caption), expectedLeft);
             QCOMPARE(Twips::top(caption), Twips::top(main.ITEM) - 40);
 
@@ -341,17 +343,16 @@ private Q_SLOTS:
     }
 
     void listSelection_data() {
-        QTest::addColumn<QString>("pack"); // null: German in effect
-        QTest::addColumn<QString>("listMap");  // "" : no list view shown
+        QTest::addColumn<QString>("pack");    // null: German in effect
+        QTest::addColumn<QString>("listMap"); // "" : no list view shown
         QTest::addColumn<QString>("listKind");
         QTest::addColumn<bool>("selected");
 
         QTest::newRow("list of the hit's map and kind") << QString() << "halvenor"
                                                         << "NPC" << true;
-        QTest::newRow("pack: displayed names compared")
-            << "[entities]\nWolf=Wolfie\n"
-            << "halvenor"
-            << "NPC" << true;
+        QTest::newRow("pack: displayed names compared") << "[entities]\nWolf=Wolfie\n"
+                                                        << "halvenor"
+                                                        << "NPC" << true;
         QTest::newRow("same name, other kind") << QString() << "halvenor"
                                                << "wolves" << false;
         QTest::newRow("same name, other map") << QString() << "kelstrand"
@@ -365,8 +366,9 @@ private Q_SLOTS:
         QFETCH(QString, listMap);
         QFETCH(QString, listKind);
         QFETCH(bool, selected);
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nAal=9,9\nWolf=300,200\n[wolves]\nWolf=600,500\n"));
+        folder_->writeText(
+            QStringLiteral("halvenor.data"),
+            QStringLiteral("[NPC]\nAal=9,9\nWolf=300,200\n[wolves]\nWolf=600,500\n"));
         folder_->writeText(QStringLiteral("kelstrand.data"),
                            QStringLiteral("[NPC]\nWolf=700,100\n"));
         folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Grau"));

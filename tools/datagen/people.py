@@ -49,7 +49,7 @@ ROLES = {
          "{n} was trained in the monastery of the flame and now serves in {t}."),
     ], "red robe with golden hem, a glowing staff"),
     "novice": ("Novize", "Novizin", "Novice", [
-        ("{n} ist Novize des Feuerordens und fegt in {t} noch die Hallen.",
+        ("{n} gehört zu den Novizen des Feuerordens und fegt in {t} noch die Hallen.",
          "{n} is a novice of the fire order and still sweeps the halls in {t}."),
         ("{n} lernt in {t} die ersten Feuerzauber und verbrennt sich dabei oft die Finger.",
          "{n} is learning the first fire spells in {t} and often burns {his} fingers doing so."),
@@ -189,14 +189,14 @@ ROLES = {
          "{n} heals wounds and fevers in {t} and does not ask where the wounds came from."),
     ], "kind eyes, a satchel of bandages"),
     "mayor": ("Vogt", "Vögtin", "Reeve", [
-        ("{n} ist der Vogt von {t} und hat stets zu viele Sorgen und zu wenig Wachen.",
+        ("{n} verwaltet {t} im Namen des Königs und hat stets zu viele Sorgen und zu wenig Wachen.",
          "{n} is the reeve of {t} and always has too many worries and too few guards."),
     ], "chain of office, a fur collar, a worried frown"),
     "farmhand": ("Knecht", "Magd", "Farmhand", [
         ("{n} arbeitet auf einem Hof bei {t} und träumt von Abenteuern.",
          "{n} works on a farm near {t} and dreams of adventure."),
     ], "patched shirt, a rake"),
-    "carpenter": ("Zimmermann", "Zimmerin", "Carpenter", [
+    "carpenter": ("Zimmermann", "Zimmermeisterin", "Carpenter", [
         ("{n} baut in {t} Dachstühle, Wagenräder und, wenn es sein muss, Särge.",
          "{n} builds roofs, cart wheels and, if need be, coffins in {t}."),
     ], "leather tool belt, a saw"),
@@ -208,7 +208,7 @@ ROLES = {
         ("{n} singt in den Schenken von {t} Lieder über die alten Kriege.",
          "{n} sings songs of the old wars in the taverns of {t}."),
     ], "feathered hat, a lute"),
-    "captain": ("Hauptmann", "Hauptfrau", "Captain", [
+    "captain": ("Hauptmann", "Hauptmann", "Captain", [
         ("{n} befehligt die Wache von {t} und sucht Freiwillige gegen die Orks.",
          "{n} commands the watch of {t} and seeks volunteers against the orcs."),
     ], "plate armour, a red plume on the helmet"),
@@ -228,7 +228,7 @@ ROLES = {
         ("{n} zieht mit einer Gauklertruppe durchs Land und tritt gerade in {t} auf.",
          "{n} travels with a troupe of jugglers and is performing in {t} just now."),
     ], "motley costume, juggling balls"),
-    "miner": ("Bergmann", "Bergfrau", "Miner", [
+    "miner": ("Bergmann", "Bergarbeiterin", "Miner", [
         ("{n} schürft in den Stollen bei {t} nach Erz und Edelsteinen.",
          "{n} digs for ore and gems in the tunnels near {t}."),
     ], "dirty face, a pickaxe, a lamp on the helmet"),
@@ -398,9 +398,8 @@ class People:
 
     def first(self, female):
         pool = self.female if female else self.male
-        free = [n for n in pool if n not in self.used]
-        if not free:
-            raise ValueError(f"{self.region}: out of first names")
+        # Each name once while the pool lasts, then again with other titles.
+        free = [n for n in pool if n not in self.used] or pool
         name = free[self.rng.randrange(len(free))]
         self.used.add(name)
         return name
@@ -453,7 +452,7 @@ class People:
         self.count += 1
         file = None
         if pic is True or (pic is None and self.count % self.pic_every == 0):
-            file = self.picture_file(first)
+            file = self.picture_file(key)
             if look is None:
                 look = (f"{self.rng.choice(AGES)} {ROLES[role][2].lower()}, {self.rng.choice(HAIR)}, "
                         f"{DRESS[self.region]}, {ROLES[role][4]}")
@@ -461,8 +460,8 @@ class People:
         self.reg.add(e)
         return key
 
-    def picture_file(self, first):
-        base = (first.lower().replace("ä", "ae").replace("ö", "oe").replace("ü", "ue")
+    def picture_file(self, key):
+        base = (key.lower().replace(" ", "_").replace("-", "_").replace("ä", "ae").replace("ö", "oe").replace("ü", "ue")
                 .replace("ß", "ss").replace("ø", "oe").replace("å", "aa"))
         # Some pictures lie in subfolders, written as Windows writes paths.
         folder = {"halvenor": "personen\\", "kelstrand": "kelstrand\\personen\\", "durashi": "durashi\\",

@@ -32,6 +32,7 @@ class Registry:
     def __init__(self):
         self.entities = {}
         self.families = {}
+        self.counters = {}
 
     def add(self, entity):
         old = self.entities.get(entity.key) or self.families.get(entity.key)
@@ -94,8 +95,8 @@ class MapData:
         if (target, key) not in self.positions:
             raise ValueError(f"{self.name}: link of {key} to [{target}], which lacks it")
         self._check(section, key)
-        hash_ = "# " if blank else "#"
-        self.section(section).append((key, f"{hash_},{target}" + (",*" if mark else "")))
+        sep = ", " if blank else ","
+        self.section(section).append((key, f"#{sep}{target}" + (",*" if mark else "")))
         self.positions[(section, key)] = self.positions[(target, key)]
 
     def comment(self, section, text, pos):

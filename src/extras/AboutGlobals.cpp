@@ -1,0 +1,7 @@
+#include "extras/AboutGlobals.h"
+
+QString gPlayMusic;
+
+void resetAboutGlobals() {
+    gPlayMusic.clear();
+}

@@ -1,0 +1,66 @@
+// Applying the language chosen in the language chooser.
+
+#include "language/frmLang.h"
+
+#include "controls/GridListbox.h"
+#include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/frmMain.h"
+#include "support/FileSystem.h"
+#include "support/IniOps.h"
+#include "support/Language.h"
+#include "support/StringOps.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <cstring>
+
+void frmLang::btnSelect_Click() {
+    const int index = glbLang->ListIndex();
+    if (index == 0)
+        return;
+    const QString tag = glbLang->Rows().value(index - 1).Tag();
+
+    if (tag == QLatin1String("*")) {
+        gLanguage = QStringLiteral("Deutsch");
+        gLangName = QStringLiteral("Deutsch");
+        gLangFile = QStringLiteral("*");
+    } else {
+        gLanguage = StringOps::Trim(IniOps::ReadIniValue(tag, QStringLiteral("general"),
+                                                         QStringLiteral("Language"), QString()));
+        gLangName = StringOps::Trim(FileSystem::GetFileBaseName(tag));
+        gLangFile = tag;
+    }
+    IniOps::WriteIniValue(gIniFile, QStringLiteral("general"), QStringLiteral("language"),
+                          gLangName);
+
+    if (frmMain* main = frmMain::instance()) {
+        if (gLanguage == QLatin1String("Deutsch")) {
+            restoreGermanMenuCaptions();
+            main->Translate_UI_DE();
+        } else {
+            main->Translate_UI();
+            main->CacheTranslationTable();
+        }
+        main->ClearUI();
+        main->imgMap->setPixmap(main->StartPicture);
+    }
+    accept();
+}
+
+void frmLang::restoreGermanMenuCaptions() {
+    const frmMain* main = frmMain::instance();
+    // The captions a pack translates; the rest never change.
+    for (const MenuTable::Entry& entry : MenuTable::entries()) {
+        if (!entry.langKey)
+            continue;
+        QAction* action = main->menuAction(QString::fromLatin1(entry.name));
+        if (!action)
+            continue;
+        // All three regions call them "Drachenwurzeln" once German is chosen.
+        action->setText(std::strcmp(entry.name, "miDurashiDragonroots") == 0
+                            ? QStringLiteral("&Drachenwurzeln")
+                            : QString::fromUtf8(entry.caption));
+    }
+}

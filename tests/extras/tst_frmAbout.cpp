@@ -1,0 +1,154 @@
+#include "ProgramFolder.h"
+
+#include "extras/AboutGlobals.h"
+#include "extras/frmAbout.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+class tst_frmAbout : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> window_;
+    QString savedCurrent_;
+
+    void start(const QString& config = QString()) {
+        if (!config.isEmpty())
+            folder_->writeConfig(config);
+        window_ = std::make_unique<frmMain>(folder_->path());
+        if (!window_->Form_Initialize())
+            qFatal("start-up failed");
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+    }
+
+    void cleanup() {
+        window_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("special");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("version");
+        const QString title = QStringLiteral("Sarnholt 3 Interactive Map");
+        QTest::newRow("no edition") << ""
+                                    << "Über " + title + " "
+                                    << "Version: 1.0.0 RC-27 ";
+        QTest::newRow("lite") << "NoExtras=yes"
+                              << "Über " + title + " Lite"
+                              << "Version: 1.0.0 RC-27 Lite";
+        QTest::newRow("both") << "NoExtras=yes\nNoLang=yes\nLocalizedString=Nord"
+                              << "Über " + title + " Lite Nord"
+                              << "Version: 1.0.0 RC-27 Lite Nord";
+    }
+
+    void captions() {
+        QFETCH(QString, special);
+        QFETCH(QString, caption);
+        QFETCH(QString, version);
+        start(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
+        frmAbout box;
+        box.Form_Load();
+        QCOMPARE(box.windowTitle(), caption);
+        QCOMPARE(box.lblVersion->text(), version);
+        QCOMPARE(box.lblTitle->text(), QStringLiteral("Sarnholt 3 Interactive Map"));
+        QVERIFY(!box.lblCopyright->text().isEmpty());
+        QVERIFY(!box.lblDisclaimer->text().isEmpty());
+        QCOMPARE(box.lblEMailLabel->text(), QStringLiteral("eMail:"));
+    }
+
+    void packTexts_data() {
+        QTest::addColumn<QString>("about");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("disclaimer");
+        const QString title = QStringLiteral("Sarnholt 3 Interactive Map");
+        QTest::newRow("pack texts") << "[frmAbout]\ncaption=About\ndisclaimer=Free to share.\n"
+                                    << "About " + title << "Free to share.";
+        QTest::newRow("no section") << ""
+                                    << " " + title << "";
+    }
+
+    void packTexts() {
+        QFETCH(QString, about);
+        QFETCH(QString, caption);
+        QFETCH(QString, disclaimer);
+        folder_->writePack(QStringLiteral("en"),
+                           QStringLiteral("[general]\nlanguage=English\n") + about);
+        start(QStringLiteral("[general]\nlanguage=en\n[special]\nNoExtras=yes\n"));
+        frmAbout box;
+        box.Form_Load();
+        QCOMPARE(box.windowTitle(), caption); // no "Über", no edition
+        QCOMPARE(box.lblDisclaimer->text(), disclaimer);
+        QCOMPARE(box.lblVersion->text(), QStringLiteral("Version: 1.0.0 RC-27 Lite"));
+        QCOMPARE(box.lblEMailLabel->text(), QString());
+    }
+
+    void sound_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("default") << "" << true;
+        QTest::newRow("YES with blanks") << " YES " << true;
+        QTest::newRow("no") << "no" << false;
+        QTest::newRow("0") << "0" << false;
+    }
+
+    void sound() {
+        QFETCH(QString, value);
+        QFETCH(bool, plays);
+        start(QStringLiteral("[special]\nPlayMusic=") + value + QLatin1Char('\n'));
+        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+            QCOMPARE(fake_->soundPlayer.playing(), plays);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+        window_->miAbout_Click();
+        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmAbout")});
+        QVERIFY(!fake_->soundPlayer.playing());
+        if (plays) {
+            QCOMPARE(fake_->soundPlayer.played,
+                     QStringList{folder_->path() + QStringLiteral("/zorvat.wav")});
+            QCOMPARE(fake_->soundPlayer.stopCount, 1);
+        } else {
+            QVERIFY(fake_->soundPlayer.played.isEmpty());
+            QCOMPARE(fake_->soundPlayer.stopCount, 0); // no sound call at all
+        }
+    }
+
+    void links() {
+        start();
+        frmAbout box;
+        box.Form_Load();
+        box.show();
+        QTest::mouseClick(box.lblEMail, Qt::LeftButton);
+        QTest::mouseClick(box.lblWebSite, Qt::LeftButton);
+        QCOMPARE(fake_->shell.files(),
+                 (QStringList{QStringLiteral("mailto:") + frmAbout::kEMail, frmAbout::kWebSite}));
+        QCOMPARE(fake_->shell.calls.first().verb, QString());
+        QCOMPARE(fake_->shell.calls.first().workingFolder, QString());
+        box.tmrLink_Timer();
+        QVERIFY(box.lblEMail->font().underline());
+        box.close();
+    }
+};
+
+QTEST_MAIN(tst_frmAbout)
+#include "tst_frmAbout.moc"

@@ -1,0 +1,392 @@
+#include "ProgramFolder.h"
+
+#include "controls/GridListbox.h"
+#include "controls/Hyperlinks.h"
+#include "language/EnumFoldersEx.h"
+#include "language/MakerContact.h"
+#include "language/frmLang.h"
+#include "mapwindow/Twips.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+#include "support/Language.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+enum class Picture { German, NoFlag, PackFlag, Other };
+
+// The three pictures differ at pixel (1, 1): the German flag's margin is
+// transparent, the no-flag picture is gold there, the packs' flags are blue.
+Picture pictureOf(const QPixmap& pixmap) {
+    if (pixmap.isNull())
+        return Picture::Other;
+    const QColor colour = pixmap.toImage().pixelColor(1, 1);
+    if (colour.alpha() == 0)
+        return Picture::German;
+    if (colour == QColor(255, 206, 0))
+        return Picture::NoFlag;
+    if (colour == QColor(Qt::blue))
+        return Picture::PackFlag;
+    return Picture::Other;
+}
+
+const QString kEnglish = QStringLiteral("[general]\nlanguage=English\nversion=2.1\nauthor=Ann\n"
+                                        "email=ann@packs.example\nwebsite=packs.example\n");
+
+} // namespace
+
+// The language chooser: its rows, the metadata it shows, the links.
+class tst_frmLang : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> main_;
+    std::unique_ptr<frmLang> chooser_;
+    QString savedCurrent_;
+
+    void writeFlag(const QString& relative) {
+        QImage flag(16, 16, QImage::Format_RGB32);
+        flag.fill(Qt::blue);
+        QDir().mkpath(QFileInfo(folder_->filePath(relative)).path());
+        QVERIFY(flag.save(folder_->filePath(relative), "BMP"));
+    }
+
+    void writePack(const QString& id, const QString& text, bool withFlag = true) {
+        folder_->writePack(id, text);
+        if (withFlag)
+            writeFlag(QStringLiteral("LANG/%1/%1.bmp").arg(id));
+    }
+
+    void start(const QString& language = QString()) {
+        if (!language.isEmpty())
+            folder_->writeConfig(QStringLiteral("[general]\nlanguage=") + language + '\n');
+        main_ = std::make_unique<frmMain>(folder_->path());
+        QVERIFY(main_->Form_Initialize());
+    }
+
+    frmLang& open() {
+        chooser_ = std::make_unique<frmLang>();
+        chooser_->Form_Load();
+        chooser_->show();
+        return *chooser_;
+    }
+
+    QStringList rowTexts() const {
+        QStringList texts;
+        for (const GridListItem& row : chooser_->glbLang->Rows())
+            texts.append(row.Text());
+        return texts;
+    }
+
+    QList<int> selectedRows() const {
+        QList<int> rows;
+        for (const GridListItem& row : chooser_->glbLang->Rows()) {
+            if (row.Selected())
+                rows.append(row.Index());
+        }
+        return rows;
+    }
+
+    Picture rowPicture(int index) const {
+        const GridListbox* list = chooser_->glbLang;
+        return pictureOf(list->GetImage(list->Rows().at(index - 1).SmallIcon()).value_or(QPixmap()));
+    }
+
+    QStringList metaData() const {
+        return {chooser_->lblCurrentLang->text(), chooser_->lblVersion->text(),
+                chooser_->lblAuthor->text(), chooser_->lblEMail->text(),
+                chooser_->lblWebSite->text()};
+    }
+
+    static QStringList germanMetaData() {
+        return {QStringLiteral("Deutsch"), QStringLiteral("1.0.0 RC-27"), QStringLiteral("Brem"),
+                MakerContact::kEMail, MakerContact::kWebsite};
+    }
+
+    void clickRow(int index) {
+        QTreeWidget* view = chooser_->glbLang->lvListView;
+        const QRect rect = view->visualItemRect(view->topLevelItem(index - 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+    }
+
+    void cleanup() {
+        chooser_.reset();
+        main_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void germanAlone() {
+        start();
+        frmLang& chooser = open();
+        QCOMPARE(rowTexts(), QStringList{" Deutsch"});
+        QCOMPARE(chooser.glbLang->Rows().at(0).Tag(), QStringLiteral("*"));
+        QCOMPARE(rowPicture(1), Picture::German);
+        QCOMPARE(selectedRows(), QList<int>{1});
+        QCOMPARE(metaData(), germanMetaData());
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::German);
+        // The design texts stay while German is in effect.
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Sprache auswählen"));
+        QCOMPARE(chooser.glbLang->lvListView->headerItem()->text(0),
+                 QStringLiteral("Vorhandene Sprachen"));
+        QVERIFY(!chooser.glbLang->NoHeader());
+        QCOMPARE(chooser.fraMetaData->title(), QStringLiteral("Aktuelle Sprache"));
+        QCOMPARE(chooser.btnSelect->text(), QStringLiteral("A&uswählen"));
+        QCOMPARE(chooser.btnAbort->text(), QStringLiteral("&Abbrechen"));
+    }
+
+    void onlyVisibleFoldersAreListed() {
+        writePack(QStringLiteral("en"), kEnglish);
+        writePack(QStringLiteral(".hidden"), QStringLiteral("[general]\nlanguage=Hidden\n"));
+        folder_->writeText(QStringLiteral("LANG/notes.lng"), QStringLiteral("[general]\n"));
+        start();
+        open();
+        QCOMPARE(rowTexts(), QStringList({" Deutsch", " English"}));
+        QCOMPARE(chooser_->LanguageFolders, QStringList{"en"});
+
+        const QString lang = folder_->filePath(QStringLiteral("LANG/"));
+        QCOMPARE(EnumFoldersEx(lang, true), QStringList{lang + "en"});
+        QCOMPARE(EnumFoldersEx(folder_->filePath(QStringLiteral("missing/")), false),
+                 QStringList());
+    }
+
+    void packRows_data() {
+        QTest::addColumn<QString>("lng"); // "-" for no language file
+        QTest::addColumn<QString>("bmp"); // "flag", "none" or "text"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("shownName"); // in the frame, once clicked
+        QTest::newRow("name and flag")
+            << kEnglish << "flag" << " English" << int(Picture::PackFlag) << "English";
+        QTest::newRow("no flag") << kEnglish << "none" << " English" << int(Picture::NoFlag)
+                                 << "English";
+        QTest::newRow("flag no picture")
+            << kEnglish << "text" << " English" << int(Picture::NoFlag) << "English";
+        QTest::newRow("no language file") << "-" << "flag" << " ?" << int(Picture::PackFlag) << "";
+        QTest::newRow("empty name") << "[general]\nlanguage=  \n" << "none" << " ?"
+                                    << int(Picture::NoFlag) << "";
+        QTest::newRow("blanks around the name") << "[general]\nlanguage=  Dansk \n" << "none"
+                                                << " Dansk" << int(Picture::NoFlag) << "Dansk";
+    }
+
+    void packRows() {
+        QFETCH(QString, lng);
+        QFETCH(QString, bmp);
+        QFETCH(QString, text);
+        QFETCH(int, picture);
+        QFETCH(QString, shownName);
+        QDir().mkpath(folder_->filePath(QStringLiteral("LANG/xx")));
+        if (lng != "-")
+            folder_->writePack(QStringLiteral("xx"), lng);
+        if (bmp == "flag")
+            writeFlag(QStringLiteral("LANG/xx/xx.bmp"));
+        else if (bmp == "text")
+            folder_->writeText(QStringLiteral("LANG/xx/xx.bmp"), QStringLiteral("no picture"));
+        start();
+        open();
+        const int row = rowTexts().indexOf(text) + 1;
+        QVERIFY(row > 0);
+        QCOMPARE(int(rowPicture(row)), picture);
+        QCOMPARE(chooser_->glbLang->Rows().at(row - 1).Tag(), gLangPath + "xx/xx.lng");
+
+        // Clicked, the frame shows the same flag and the file's metadata.
+        clickRow(row);
+        QCOMPARE(int(pictureOf(chooser_->imgCurrentLang->pixmap())), picture);
+        QCOMPARE(chooser_->lblCurrentLang->text(), shownName);
+        QCOMPARE(chooser_->lblAuthor->text(), lng.contains("author") ? "Ann" : "");
+    }
+
+    void configuredPackMissing() {
+        writePack(QStringLiteral("en"), kEnglish);
+        start(QStringLiteral("fr"));
+        frmLang& chooser = open();
+        QCOMPARE(selectedRows(), QList<int>{1});
+        QCOMPARE(metaData(), germanMetaData());
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::German);
+    }
+
+    void packInEffect() {
+        writePack(QStringLiteral("en"),
+                  kEnglish + "[frmLang]\ncaption=Choose your language\nbuttonselect=&Pick\n"
+                             "availablelangs=\n");
+        start(QStringLiteral("en"));
+        frmLang& chooser = open();
+        QCOMPARE(selectedRows(), QList<int>{2});
+        QCOMPARE(metaData(), QStringList({"English", "2.1", "Ann", "ann@packs.example",
+                                          "packs.example"}));
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose your language"));
+        QCOMPARE(chooser.btnSelect->text(), QStringLiteral("&Pick"));
+        // What the pack leaves out (or leaves empty) shows the English text.
+        QCOMPARE(chooser.glbLang->Caption(), QStringLiteral("Available languages"));
+        QCOMPARE(chooser.fraMetaData->title(), QStringLiteral("Current language"));
+        QCOMPARE(chooser.lblAuthorCaption->text(), QStringLiteral("Author"));
+        QCOMPARE(chooser.lblEMailLabel->text(), QStringLiteral("eMail"));
+        QCOMPARE(chooser.lblWebSiteLabel->text(), QStringLiteral("Website"));
+        QCOMPARE(chooser.btnAbort->text(), QStringLiteral("Cancel"));
+        QCOMPARE(chooser.lblVersionCaption->text(), QStringLiteral("Version:"));
+        // Row texts are never translated.
+        QCOMPARE(rowTexts(), QStringList({" Deutsch", " English"}));
+    }
+
+    void packRemovedWhileRunning() {
+        writePack(QStringLiteral("en"), kEnglish);
+        start(QStringLiteral("en"));
+        QVERIFY(QDir(folder_->filePath(QStringLiteral("LANG/en"))).removeRecursively());
+        frmLang& chooser = open();
+        QCOMPARE(metaData(), QStringList({"", "", "", "", ""}));
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::NoFlag);
+        QCOMPARE(selectedRows(), QList<int>());
+        QCOMPARE(chooser.glbLang->ListIndex(), 0);
+    }
+
+    void twoPacksOfTheCurrentName() {
+        writePack(QStringLiteral("en"), kEnglish);
+        writePack(QStringLiteral("en2"), kEnglish);
+        start(QStringLiteral("en"));
+        frmLang& chooser = open();
+        QCOMPARE(selectedRows(), QList<int>({2, 3}));
+        // Marked one after the other: the later one is the list's choice.
+        QCOMPARE(chooser.glbLang->ListIndex(), 3);
+    }
+
+    void packNamedDeutsch() {
+        writePack(QStringLiteral("de"), QStringLiteral("[general]\nlanguage=Deutsch\n"));
+        start();
+        open();
+        QCOMPARE(rowTexts(), QStringList({" Deutsch", " Deutsch"}));
+        QCOMPARE(selectedRows(), QList<int>({1, 2}));
+    }
+
+    void rowClickShowsTheRow() {
+        writePack(QStringLiteral("en"), kEnglish);
+        start();
+        frmLang& chooser = open();
+        clickRow(2);
+        QCOMPARE(metaData(), QStringList({"English", "2.1", "Ann", "ann@packs.example",
+                                          "packs.example"}));
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
+        clickRow(1);
+        QCOMPARE(metaData(), germanMetaData());
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::German);
+        // Only Select applies a row.
+        QCOMPARE(gLanguage, QStringLiteral("Deutsch"));
+        QCOMPARE(gLangName, QStringLiteral("Deutsch"));
+    }
+
+    void lngInAFolderName() {
+        // Only the ending is the file type: the flag is found beside the file.
+        folder_->writeConfig(QStringLiteral("[folders]\nlang=packs.lng\n"));
+        folder_->writeText(QStringLiteral("packs.lng/en/en.lng"), kEnglish);
+        writeFlag(QStringLiteral("packs.lng/en/en.bmp"));
+        start();
+        frmLang& chooser = open();
+        QCOMPARE(rowPicture(2), Picture::PackFlag);
+        clickRow(2);
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
+    }
+
+    void links_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("website");
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("web");
+        QTest::newRow("plain") << "ann@packs.example" << "packs.example"
+                               << "mailto:ann@packs.example" << "http://packs.example";
+        QTest::newRow("empty") << "" << "" << "mailto:" << "http://";
+        QTest::newRow("query and fragment dropped")
+            << "ann@packs.example?attach=/home/ann/.ssh/id_rsa" << "packs.example/de/"
+            << "mailto:ann@packs.example" << "http://packs.example/de/";
+        QTest::newRow("fragment dropped") << "ann@packs.example#x" << "www.packs.example"
+                                          << "mailto:ann@packs.example"
+                                          << "http://www.packs.example";
+    }
+
+    void links() {
+        QFETCH(QString, email);
+        QFETCH(QString, website);
+        QFETCH(QString, mail);
+        QFETCH(QString, web);
+        writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\nemail=") +
+                                            email + "\nwebsite=" + website + '\n');
+        start(QStringLiteral("en"));
+        frmLang& chooser = open();
+        chooser.lblEMail_Click();
+        chooser.lblWebSite_Click();
+        QCOMPARE(fake_->shell.files(), QStringList({mail, web}));
+        for (const platform::FakeShell::Call& call : std::as_const(fake_->shell.calls)) {
+            QCOMPARE(call.owner, &chooser);
+            QCOMPARE(call.verb, QString());
+            QCOMPARE(call.workingFolder, QString());
+        }
+    }
+
+    void linkLabelsTakeClicks() {
+        start();
+        frmLang& chooser = open();
+        QTest::mouseClick(chooser.lblWebSite, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseClick(chooser.lblEMail, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(fake_->shell.files(), QStringList({"http://" + MakerContact::kWebsite,
+                                                    "mailto:" + MakerContact::kEMail}));
+    }
+
+    void eachOpeningIsANewWindow() {
+        start();
+        int opened = 0;
+        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+            ++opened;
+            auto* chooser = static_cast<frmLang*>(dialog);
+            QCOMPARE(chooser->size(), QSize(Twips::toPixelsX(4590), Twips::toPixelsY(7695)));
+            QVERIFY(chooser->windowFlags() & Qt::Tool);
+            QVERIFY(chooser->tmrLink->isActive());
+            QCOMPARE(chooser->tmrLink->interval(), Hyperlinks::kIntervalMs);
+            // The records of the closed first opening are gone.
+            QCOMPARE(frmLang::HyperLinks().HyperLinks().size(), 2);
+            const QPoint centre = chooser->frameGeometry().center();
+            QVERIFY((centre - main_->frameGeometry().center()).manhattanLength() <= 2);
+        };
+        main_->mnuLanguage_Click();
+        main_->mnuLanguage_Click();
+        QCOMPARE(opened, 2);
+        QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
+    }
+
+    void escapeCloses() {
+        start();
+        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+            QTest::keyClick(static_cast<frmLang*>(dialog)->glbLang->lvListView, Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        };
+        main_->mnuLanguage_Click();
+        QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("zorvat.ini"))));
+        QCOMPARE(gLangName, QStringLiteral("Deutsch"));
+    }
+};
+
+QTEST_MAIN(tst_frmLang)
+#include "tst_frmLang.moc"

@@ -1,0 +1,100 @@
+"""What every map's content module uses: towns, unique things, numbered
+families and the places to put them."""
+import random
+
+from people import People
+from world import Entity, MapData, Places, dist
+
+TOWN_RADIUS = {"city": 24, "town": 15, "village": 10}
+
+
+class Region:
+    def __init__(self, name, registry, features, seed, used_names, male=(), female=(), pic_every=3):
+        self.name = name
+        self.reg = registry
+        self.md = MapData(name, features)
+        self.pl = Places(features, seed)
+        self.rng = random.Random(seed * 7 + 1)
+        self.people = People(registry, name, male, female, random.Random(seed * 11 + 3), used_names,
+                             pic_every)
+        self.towns = {}
+
+    # towns -------------------------------------------------------------
+    def town(self, name, index):
+        t = self.md.features["towns"][index]
+        self.towns[name] = (t["x"], t["y"], TOWN_RADIUS[t["size"]])
+        return name
+
+    def at(self, town):
+        """A spot of its own in a town."""
+        return self.pl.in_town(self.towns[town])
+
+    def centre(self, town):
+        x, y, _ = self.towns[town]
+        return (x, y)
+
+    def away_from_towns(self, margin=6):
+        return [(x, y, r + margin) for x, y, r in self.towns.values()]
+
+    def nearest_town(self, pos):
+        return min(self.towns, key=lambda n: dist(self.centre(n), pos))
+
+    # entities ----------------------------------------------------------
+    def thing(self, key, en, de=None, en_desc=None, pic=None, look=None, kind=None, link=None):
+        self.reg.add(Entity(key, en, de, en_desc, link=link, pic=pic, look=look, pic_kind=kind))
+        return key
+
+    def family(self, key, en, de, en_desc, pic=None, look=None, kind=None):
+        if key not in self.reg.families:
+            self.reg.family(key, en, de, en_desc, pic=pic, look=look, pic_kind=kind)
+        return key
+
+    def next_member(self, family, portrait=True):
+        n = self.reg.counters.get(family, 0) + 1
+        self.reg.counters[family] = n
+        return self.reg.member(family, n, portrait)
+
+    def members(self, section, family, positions, mark=(), portrait=True):
+        """One numbered member of family at each position; the indexes in mark
+        carry the highlight mark."""
+        keys = []
+        for i, pos in enumerate(positions):
+            key = self.next_member(family, portrait)
+            self.md.put(section, key, pos, mark=i in mark)
+            keys.append(key)
+        return keys
+
+    def person(self, section, role, town, pos=None, **kw):
+        key = self.people.make(role, town, **kw)
+        self.md.put(section, key, pos or self.at(town))
+        return key
+
+    # places ------------------------------------------------------------
+    def wild(self, *kinds, margin=6):
+        """Points of the given kinds that are not in a town."""
+        away = self.away_from_towns(margin)
+        return [p for p in self.pl.pts(*kinds) if not any(dist(p, (x, y)) < r for x, y, r in away)]
+
+    def pick(self, section, pool, n, **kw):
+        return self.pl.pick(section, pool, n, **kw)
+
+    def around(self, centres, n, radius, section, gap=8):
+        """n positions spread around the given places, a few around each."""
+        out = []
+        k = 0
+        while len(out) < n:
+            c = centres[k % len(centres)]
+            ring = k // len(centres)
+            a = k * 2.39996 + ring
+            r = 0 if ring == 0 else radius * (0.45 + 0.3 * ring)
+            import math
+            p = (c[0] + r * math.cos(a), c[1] + r * math.sin(a))
+            k += 1
+            taken = self.pl.used.setdefault(section, [])
+            if any(dist(p, q) < gap for q in taken):
+                if k > n * 20:
+                    raise ValueError(f"[{section}]: no room around the places")
+                continue
+            taken.append(p)
+            out.append(p)
+        return out

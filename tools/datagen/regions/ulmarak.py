@@ -1,0 +1,1 @@
+def build(reg, features, used): pass
