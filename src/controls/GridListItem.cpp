@@ -5,7 +5,8 @@
 #include <QTreeWidget>
 
 GridListItem::GridListItem(GridListbox* list, QTreeWidgetItem* row)
-    : list_(list), row_(row), serial_(row ? row->data(0, GridListbox::kSerialRole).toULongLong() : 0) {
+    : list_(list), row_(row),
+      serial_(row ? row->data(0, GridListbox::kSerialRole).toULongLong() : 0) {
 }
 
 QTreeWidgetItem* GridListItem::row() const {

@@ -35,31 +35,31 @@ struct SystemColour {
 
 // The Windows system colours 0 to 24 in the palette's terms.
 constexpr SystemColour kSystemColours[] = {
-    {QPalette::Active, QPalette::Button},            // scroll bar
-    {QPalette::Active, QPalette::Dark},              // desktop
-    {QPalette::Active, QPalette::Highlight},         // active caption
-    {QPalette::Active, QPalette::Mid},               // inactive caption
-    {QPalette::Active, QPalette::Window},            // menu
-    {QPalette::Active, QPalette::Base},              // window
-    {QPalette::Active, QPalette::Shadow},            // window frame
-    {QPalette::Active, QPalette::WindowText},        // menu text
-    {QPalette::Active, QPalette::Text},              // window text
-    {QPalette::Active, QPalette::HighlightedText},   // caption text
-    {QPalette::Active, QPalette::Button},            // active border
-    {QPalette::Active, QPalette::Button},            // inactive border
-    {QPalette::Active, QPalette::Mid},               // application workspace
-    {QPalette::Active, QPalette::Highlight},         // highlight
-    {QPalette::Active, QPalette::HighlightedText},   // highlight text
-    {QPalette::Active, QPalette::Button},            // button face
-    {QPalette::Active, QPalette::Dark},              // button shadow
-    {QPalette::Disabled, QPalette::Text},            // grey text
-    {QPalette::Active, QPalette::ButtonText},        // button text
-    {QPalette::Disabled, QPalette::WindowText},      // inactive caption text
-    {QPalette::Active, QPalette::Light},             // button highlight
-    {QPalette::Active, QPalette::Shadow},            // 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},          // 3D light
-    {QPalette::Active, QPalette::ToolTipText},       // info text
-    {QPalette::Active, QPalette::ToolTipBase},       // info background
+    {QPalette::Active, QPalette::Button},          // scroll bar
+    {QPalette::Active, QPalette::Dark},            // desktop
+    {QPalette::Active, QPalette::Highlight},       // active caption
+    {QPalette::Active, QPalette::Mid},             // inactive caption
+    {QPalette::Active, QPalette::Window},          // menu
+    {QPalette::Active, QPalette::Base},            // window
+    {QPalette::Active, QPalette::Shadow},          // window frame
+    {QPalette::Active, QPalette::WindowText},      // menu text
+    {QPalette::Active, QPalette::Text},            // window text
+    {QPalette::Active, QPalette::HighlightedText}, // caption text
+    {QPalette::Active, QPalette::Button},          // active border
+    {QPalette::Active, QPalette::Button},          // inactive border
+    {QPalette::Active, QPalette::Mid},             // application workspace
+    {QPalette::Active, QPalette::Highlight},       // highlight
+    {QPalette::Active, QPalette::HighlightedText}, // highlight text
+    {QPalette::Active, QPalette::Button},          // button face
+    {QPalette::Active, QPalette::Dark},            // button shadow
+    {QPalette::Disabled, QPalette::Text},          // grey text
+    {QPalette::Active, QPalette::ButtonText},      // button text
+    {QPalette::Disabled, QPalette::WindowText},    // inactive caption text
+    {QPalette::Active, QPalette::Light},           // button highlight
+    {QPalette::Active, QPalette::Shadow},          // 3D dark shadow
+    {QPalette::Active, QPalette::Midlight},        // 3D light
+    {QPalette::Active, QPalette::ToolTipText},     // info text
+    {QPalette::Active, QPalette::ToolTipBase},     // info background
 };
 
 std::optional<QColor> resolveColour(quint32 colour) {

@@ -144,7 +144,7 @@ private:
         kTagRole = Qt::UserRole,
         kPictureRole, // picture number, 0 for none
         kGhostedRole,
-        kSerialRole,  // tells a row from a later one at the same address
+        kSerialRole, // tells a row from a later one at the same address
     };
 
     void UserControl_Show();

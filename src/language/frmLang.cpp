@@ -122,16 +122,16 @@ frmLang::frmLang(QWidget* parent) : QDialog(parent) {
                           1200, 840, 870, 240, 9.75, false);
     lblAuthorCaption = addLabel(fraMetaData, QStringLiteral("lblAuthorCaption"),
                                 QStringLiteral("Autor:"), 120, 1200, 615, 240, 9.75, true);
-    lblAuthor = addLabel(fraMetaData, QStringLiteral("lblAuthor"), QStringLiteral("<author>"),
-                         1200, 1200, 765, 240, 9.75, false);
-    lblEMailLabel = addLabel(fraMetaData, QStringLiteral("lblEMailLabel"),
-                             QStringLiteral("eMail:"), 120, 1560, 645, 240, 9.75, true);
+    lblAuthor = addLabel(fraMetaData, QStringLiteral("lblAuthor"), QStringLiteral("<author>"), 1200,
+                         1200, 765, 240, 9.75, false);
+    lblEMailLabel = addLabel(fraMetaData, QStringLiteral("lblEMailLabel"), QStringLiteral("eMail:"),
+                             120, 1560, 645, 240, 9.75, true);
     lblEMail = addLabel(fraMetaData, QStringLiteral("lblEMail"), QStringLiteral("<email>"), 1200,
                         1560, 705, 240, 9.75, false);
     lblWebSiteLabel = addLabel(fraMetaData, QStringLiteral("lblWebSiteLabel"),
                                QStringLiteral("WebSite:"), 120, 1890, 960, 240, 9.75, true);
-    lblWebSite = addLabel(fraMetaData, QStringLiteral("lblWebSite"), QStringLiteral("<url>"),
-                          1200, 1890, 420, 240, 9.75, false);
+    lblWebSite = addLabel(fraMetaData, QStringLiteral("lblWebSite"), QStringLiteral("<url>"), 1200,
+                          1890, 420, 240, 9.75, false);
     for (QLabel* link : {lblEMail, lblWebSite}) {
         QFont underlined = link->font();
         underlined.setUnderline(true);
@@ -223,8 +223,8 @@ void frmLang::Form_Load() {
     }
 
     showMetaData(gLangFile);
-    const QPixmap current = loadPicture(gLangPath + gLangName + QLatin1Char('/') + gLangName +
-                                        QStringLiteral(".bmp"));
+    const QPixmap current =
+        loadPicture(gLangPath + gLangName + QLatin1Char('/') + gLangName + QStringLiteral(".bmp"));
     if (!current.isNull())
         imgCurrentLang->setPixmap(current);
 
@@ -237,12 +237,12 @@ void frmLang::Form_Load() {
         showGermanMetaData();
         return;
     }
-    setWindowTitle(LanguageText(kSection, QStringLiteral("caption"),
-                                QStringLiteral("Choose language")));
+    setWindowTitle(
+        LanguageText(kSection, QStringLiteral("caption"), QStringLiteral("Choose language")));
     glbLang->setCaption(LanguageText(kSection, QStringLiteral("availablelangs"),
                                      QStringLiteral("Available languages")));
-    fraMetaData->setTitle(LanguageText(kSection, QStringLiteral("currentlang"),
-                                       QStringLiteral("Current language")));
+    fraMetaData->setTitle(
+        LanguageText(kSection, QStringLiteral("currentlang"), QStringLiteral("Current language")));
     setLabelText(lblAuthorCaption,
                  LanguageText(kSection, QStringLiteral("author"), QStringLiteral("Author")));
     setLabelText(lblEMailLabel,
@@ -317,7 +317,8 @@ bool frmLang::eventFilter(QObject* watched, QEvent* event) {
         event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* label = static_cast<QLabel*>(watched);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+        if (mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->position().toPoint())) {
             if (label == lblEMail)
                 lblEMail_Click();
             else

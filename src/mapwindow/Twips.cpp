@@ -58,17 +58,22 @@ void setTop(QWidget* widget, double top) {
     widget->move(widget->x(), toPixelsY(top));
 }
 
-// A size the widget refuses (a fixed-size control) is not recorded.
+// Stored before the resize, so the widget's own resize handling reads the new
+// value; a size the widget refuses (a fixed-size control) is taken back.
 void setWidth(QWidget* widget, double width) {
+    const QVariant before = widget->property(kWidth);
+    widget->setProperty(kWidth, width);
     widget->resize(toPixelsX(width), widget->height());
-    if (widget->width() == toPixelsX(width))
-        widget->setProperty(kWidth, width);
+    if (widget->width() != toPixelsX(width))
+        widget->setProperty(kWidth, before);
 }
 
 void setHeight(QWidget* widget, double height) {
+    const QVariant before = widget->property(kHeight);
+    widget->setProperty(kHeight, height);
     widget->resize(widget->width(), toPixelsY(height));
-    if (widget->height() == toPixelsY(height))
-        widget->setProperty(kHeight, height);
+    if (widget->height() != toPixelsY(height))
+        widget->setProperty(kHeight, before);
 }
 
 double left(const QWidget* widget) {

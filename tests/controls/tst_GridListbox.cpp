@@ -168,8 +168,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("B, A") << QStringList{"B", "A"} << QStringList{"A", "B"};
-        QTest::newRow("case does not count") << QStringList{"b", "A", "C"}
-                                             << QStringList{"A", "b", "C"};
+        QTest::newRow("case does not count")
+            << QStringList{"b", "A", "C"} << QStringList{"A", "b", "C"};
         QTest::newRow("blank first") << QStringList{" ?", " Deutsch", " English"}
                                      << QStringList{" ?", " Deutsch", " English"};
     }

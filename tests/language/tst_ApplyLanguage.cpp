@@ -1,4 +1,291 @@
+#include "ProgramFolder.h"
+
+#include "controls/GridListbox.h"
+#include "language/frmLang.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/ctlLocation.h"
+#include "mapwindow/frmMain.h"
+#include "platform/fakes/FakePlatform.h"
+#include "support/Language.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-class tst_ApplyLanguage : public QObject { Q_OBJECT };
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// The configuration as a user keeps it: a comment, blank lines, other
+// sections; only the language's value may change.
+QString config(const QString& language) {
+    return QStringLiteral("; Zorvat settings\n[general]\nlanguage = %1\n\n[folders]\n"
+                          "lang=LANG\n[special]\nNoExtras=no\n")
+        .arg(language);
+}
+
+const QString kEnglish = QStringLiteral(
+    "[general]\nlanguage=English\n[menus]\nmnuFile=File EN\nmiDurashiDragonroots=Roots EN\n"
+    "[ui]\nComboBoxPrompt=Pick one\n[entities]\nOlaf=Olaf EN\n");
+
+QString germanCaption(const MenuTable::Entry& entry) {
+    return QString::fromLatin1(entry.name) == QLatin1String("miDurashiDragonroots")
+               ? QStringLiteral("&Drachenwurzeln")
+               : QString::fromUtf8(entry.caption);
+}
+
+} // namespace
+
+// Select in the language chooser: the language state, the configuration, the
+// main window's captions and its map display.
+class tst_ApplyLanguage : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<platform::FakePlatform> fake_;
+    std::unique_ptr<ProgramFolder> folder_;
+    std::unique_ptr<frmMain> main_;
+    std::unique_ptr<frmLang> chooser_;
+    QString savedCurrent_;
+
+    void start(const QString& language) {
+        folder_->writeConfig(config(language));
+        main_ = std::make_unique<frmMain>(folder_->path());
+        QVERIFY(main_->Form_Initialize());
+        // A view on the map, so that clearing it shows.
+        main_->ChangeMulti(main_->MAP_HALVENOR, main_->DATA_HALVENOR, QStringLiteral("NPC"),
+                           QStringLiteral("&Halvenor: &NPCs"), false);
+        QVERIFY(!main_->DOT.at(0)->isHidden());
+    }
+
+    frmLang& open() {
+        chooser_ = std::make_unique<frmLang>();
+        chooser_->Form_Load();
+        chooser_->show();
+        return *chooser_;
+    }
+
+    // Selects the row of a pack id, or of German for "*", and only that one.
+    void selectRow(const QString& id) {
+        const QString tag = id == "*" ? id : gLangPath + id + '/' + id + ".lng";
+        bool found = false;
+        for (GridListItem row : chooser_->glbLang->Rows()) {
+            row.setSelected(false);
+            if (row.Tag() == tag) {
+                row.setSelected(true);
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        QCOMPARE(chooser_->glbLang->Rows().value(chooser_->glbLang->ListIndex() - 1).Tag(), tag);
+    }
+
+    QByteArray configBytes() const {
+        QFile file(folder_->filePath(QStringLiteral("zorvat.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QByteArray expectedConfig(const QString& language) {
+        const QString path = folder_->writeText(QStringLiteral("expected.ini"), config(language));
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString caption(const char* name) const {
+        return main_->menuAction(QString::fromLatin1(name))->text();
+    }
+
+    void verifyMapCleared() {
+        for (const ctlLocation* dot : std::as_const(main_->DOT))
+            QVERIFY(dot->isHidden());
+        QVERIFY(main_->lblMultiInfo->isHidden());
+        QVERIFY(main_->cboItems->isHidden());
+        QCOMPARE(main_->imgMap->pixmap().toImage(), main_->StartPicture.toImage());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
+    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+
+    void init() {
+        resetProgramState();
+        fake_ = std::make_unique<platform::FakePlatform>();
+        fake_->registry.setLanguage(QStringLiteral("DEU"));
+        folder_ = std::make_unique<ProgramFolder>();
+        folder_->writeMapFiles();
+        QImage map(1024, 768, QImage::Format_RGB32);
+        map.fill(QColor(40, 120, 60));
+        map.save(folder_->filePath(QStringLiteral("halvenor.jpg")));
+        folder_->writePack(QStringLiteral("en"), kEnglish);
+        folder_->writePack(QStringLiteral("de"),
+                           QStringLiteral("[general]\nlanguage=Deutsch\n[menus]\nmnuFile=Nein\n"
+                                          "[entities]\nOlaf=Nein\n"));
+        folder_->writePack(QStringLiteral("xx"),
+                           QStringLiteral("[general]\nauthor=X\n[menus]\nmnuFile=File XX\n"
+                                          "[entities]\nOlaf=Nein\n"));
+    }
+
+    void cleanup() {
+        chooser_.reset();
+        main_.reset();
+        folder_.reset();
+        fake_.reset();
+    }
+
+    void choose_data() {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("row"); // a pack id, or "*"
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("file"); // a pack id, or "*"
+        QTest::addColumn<bool>("germanCaptions");
+        QTest::addColumn<QStringList>("table"); // the translation keys afterwards
+        const QStringList english{"Olaf"};
+        QTest::newRow("German while German") << "Deutsch"
+                                             << "*"
+                                             << "Deutsch"
+                                             << "Deutsch"
+                                             << "*" << true << QStringList();
+        QTest::newRow("German after a pack") << "en"
+                                             << "*"
+                                             << "Deutsch"
+                                             << "Deutsch"
+                                             << "*" << true << english;
+        QTest::newRow("the pack in effect") << "en"
+                                            << "en"
+                                            << "English"
+                                            << "en"
+                                            << "en" << false << english;
+        QTest::newRow("a pack named Deutsch") << "en"
+                                              << "de"
+                                              << "Deutsch"
+                                              << "de"
+                                              << "de" << true << english;
+        QTest::newRow("a pack without a name") << "Deutsch"
+                                               << "xx"
+                                               << "Deutsch"
+                                               << "xx"
+                                               << "xx" << false << QStringList();
+    }
+
+    void choose() {
+        QFETCH(QString, configured);
+        QFETCH(QString, row);
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(QString, file);
+        QFETCH(bool, germanCaptions);
+        QFETCH(QStringList, table);
+        start(configured);
+        open();
+        selectRow(row);
+        // The pack in effect rebuilds the table; nothing else may touch it.
+        if (QTest::currentDataTag() == QLatin1String("the pack in effect"))
+            gTransKeys.clear();
+
+        chooser_->btnSelect_Click();
+
+        QCOMPARE(gLanguage, language);
+        QCOMPARE(gLangName, id);
+        QCOMPARE(gLangFile, file == "*" ? file : gLangPath + file + '/' + file + ".lng");
+        QCOMPARE(configBytes(), expectedConfig(id));
+        QCOMPARE(gTransKeys, table);
+        QVERIFY(!chooser_->isVisible());
+        QCOMPARE(chooser_->result(), int(QDialog::Accepted));
+        verifyMapCleared();
+
+        if (germanCaptions) {
+            for (const MenuTable::Entry& entry : MenuTable::entries()) {
+                if (entry.langKey)
+                    QCOMPARE(caption(entry.name), germanCaption(entry));
+            }
+            QCOMPARE(main_->ListPrompt(),
+                     QStringLiteral("  ------------ Bitte Auswählen ------------"));
+        } else {
+            const bool english = id == QLatin1String("en");
+            QCOMPARE(caption("mnuFile"), english ? QStringLiteral("File EN") : "File XX");
+            QCOMPARE(caption("miDurashiDragonroots"),
+                     english ? QStringLiteral("Roots EN") : "Dragonroots");
+            QCOMPARE(caption("miQuit"), QStringLiteral("&Quit"));
+            QCOMPARE(main_->ListPrompt(),
+                     english ? QStringLiteral("   Pick one")
+                             : QStringLiteral("   ------------ Please select ------------"));
+        }
+        // Separators and the hidden block markers keep their design captions.
+        QCOMPARE(caption("sep13"), QString::fromUtf8(MenuTable::find("sep13")->caption));
+    }
+
+    void withoutSelectionNothingHappens() {
+        start(QStringLiteral("en"));
+        open();
+        for (GridListItem row : chooser_->glbLang->Rows())
+            row.setSelected(false);
+        const QByteArray before = configBytes();
+        chooser_->btnSelect_Click();
+        QVERIFY(chooser_->isVisible());
+        QCOMPARE(configBytes(), before);
+        QCOMPARE(gLangName, QStringLiteral("en"));
+        QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
+        QVERIFY(!main_->DOT.at(0)->isHidden());
+    }
+
+    void waysToSelect_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Select button") << "button";
+        QTest::newRow("Enter in the list") << "enter";
+        QTest::newRow("double click") << "double click";
+    }
+
+    void waysToSelect() {
+        QFETCH(QString, how);
+        start(QStringLiteral("Deutsch"));
+        fake_->modalDialogs.onShow = [how](QDialog* dialog) {
+            auto* chooser = static_cast<frmLang*>(dialog);
+            QTreeWidget* view = chooser->glbLang->lvListView;
+            const auto rows = view->findItems(QStringLiteral(" English"), Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            const QPoint english = view->visualItemRect(rows.at(0)).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, english);
+            // Applied once: the key reaches the dialog a single time.
+            QSignalSpy accepted(dialog, &QDialog::accepted);
+            if (how == "button")
+                QTest::mouseClick(chooser->btnSelect, Qt::LeftButton);
+            else if (how == "enter")
+                QTest::keyClick(view, Qt::Key_Return);
+            else
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, english);
+            QVERIFY(!dialog->isVisible());
+            QCOMPARE(accepted.size(), 1);
+        };
+        main_->mnuLanguage_Click();
+        QCOMPARE(gLangName, QStringLiteral("en"));
+        QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
+        QCOMPARE(configBytes(), expectedConfig(QStringLiteral("en")));
+    }
+
+    void nextStartShowsTheDesignCaption() {
+        start(QStringLiteral("en"));
+        open();
+        selectRow(QStringLiteral("*"));
+        chooser_->btnSelect_Click();
+        QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzeln"));
+
+        chooser_.reset();
+        main_.reset();
+        resetProgramState();
+        main_ = std::make_unique<frmMain>(folder_->path());
+        QVERIFY(main_->Form_Initialize());
+        QCOMPARE(gLangName, QStringLiteral("Deutsch"));
+        QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzel"));
+    }
+};
+
 QTEST_MAIN(tst_ApplyLanguage)
 #include "tst_ApplyLanguage.moc"

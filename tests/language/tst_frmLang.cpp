@@ -101,7 +101,8 @@ private:
 
     Picture rowPicture(int index) const {
         const GridListbox* list = chooser_->glbLang;
-        return pictureOf(list->GetImage(list->Rows().at(index - 1).SmallIcon()).value_or(QPixmap()));
+        return pictureOf(
+            list->GetImage(list->Rows().at(index - 1).SmallIcon()).value_or(QPixmap()));
     }
 
     QStringList metaData() const {
@@ -180,16 +181,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("shownName"); // in the frame, once clicked
-        QTest::newRow("name and flag")
-            << kEnglish << "flag" << " English" << int(Picture::PackFlag) << "English";
-        QTest::newRow("no flag") << kEnglish << "none" << " English" << int(Picture::NoFlag)
-                                 << "English";
-        QTest::newRow("flag no picture")
-            << kEnglish << "text" << " English" << int(Picture::NoFlag) << "English";
-        QTest::newRow("no language file") << "-" << "flag" << " ?" << int(Picture::PackFlag) << "";
-        QTest::newRow("empty name") << "[general]\nlanguage=  \n" << "none" << " ?"
-                                    << int(Picture::NoFlag) << "";
-        QTest::newRow("blanks around the name") << "[general]\nlanguage=  Dansk \n" << "none"
+        QTest::newRow("name and flag") << kEnglish << "flag"
+                                       << " English" << int(Picture::PackFlag) << "English";
+        QTest::newRow("no flag") << kEnglish << "none"
+                                 << " English" << int(Picture::NoFlag) << "English";
+        QTest::newRow("flag no picture") << kEnglish << "text"
+                                         << " English" << int(Picture::NoFlag) << "English";
+        QTest::newRow("no language file") << "-"
+                                          << "flag"
+                                          << " ?" << int(Picture::PackFlag) << "";
+        QTest::newRow("empty name") << "[general]\nlanguage=  \n"
+                                    << "none"
+                                    << " ?" << int(Picture::NoFlag) << "";
+        QTest::newRow("blanks around the name") << "[general]\nlanguage=  Dansk \n"
+                                                << "none"
                                                 << " Dansk" << int(Picture::NoFlag) << "Dansk";
     }
 
@@ -236,8 +241,8 @@ private Q_SLOTS:
         start(QStringLiteral("en"));
         frmLang& chooser = open();
         QCOMPARE(selectedRows(), QList<int>{2});
-        QCOMPARE(metaData(), QStringList({"English", "2.1", "Ann", "ann@packs.example",
-                                          "packs.example"}));
+        QCOMPARE(metaData(),
+                 QStringList({"English", "2.1", "Ann", "ann@packs.example", "packs.example"}));
         QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Choose your language"));
         QCOMPARE(chooser.btnSelect->text(), QStringLiteral("&Pick"));
@@ -287,8 +292,8 @@ private Q_SLOTS:
         start();
         frmLang& chooser = open();
         clickRow(2);
-        QCOMPARE(metaData(), QStringList({"English", "2.1", "Ann", "ann@packs.example",
-                                          "packs.example"}));
+        QCOMPARE(metaData(),
+                 QStringList({"English", "2.1", "Ann", "ann@packs.example", "packs.example"}));
         QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
         clickRow(1);
         QCOMPARE(metaData(), germanMetaData());
@@ -315,13 +320,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("website");
         QTest::addColumn<QString>("mail");
         QTest::addColumn<QString>("web");
-        QTest::newRow("plain") << "ann@packs.example" << "packs.example"
-                               << "mailto:ann@packs.example" << "http://packs.example";
-        QTest::newRow("empty") << "" << "" << "mailto:" << "http://";
+        QTest::newRow("plain") << "ann@packs.example"
+                               << "packs.example"
+                               << "mailto:ann@packs.example"
+                               << "http://packs.example";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "mailto:"
+                               << "http://";
         QTest::newRow("query and fragment dropped")
-            << "ann@packs.example?attach=/home/ann/.ssh/id_rsa" << "packs.example/de/"
-            << "mailto:ann@packs.example" << "http://packs.example/de/";
-        QTest::newRow("fragment dropped") << "ann@packs.example#x" << "www.packs.example"
+            << "ann@packs.example?attach=/home/ann/.ssh/id_rsa"
+            << "packs.example/de/"
+            << "mailto:ann@packs.example"
+            << "http://packs.example/de/";
+        QTest::newRow("fragment dropped") << "ann@packs.example#x"
+                                          << "www.packs.example"
                                           << "mailto:ann@packs.example"
                                           << "http://www.packs.example";
     }
