@@ -8,6 +8,7 @@
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/Twips.h"
 #include "mapwindow/VersionInfo.h"
+#include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Shell.h"
@@ -22,9 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-
-const QString frmAbout::kEMail = QStringLiteral("team@zorvat.example");
-const QString frmAbout::kWebSite = QStringLiteral("www.zorvat.example");
 
 namespace {
 
@@ -93,11 +91,12 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     lblEMailLabel = makeLabel(this, "lblEMailLabel", QStringLiteral("eMail:"),
                               Twips::toPixels(240, 3270, 1035, 255), normal);
-    lblEMail = makeLabel(this, "lblEMail", kEMail, Twips::toPixels(1320, 3270, 3000, 255), normal);
+    lblEMail = makeLabel(this, "lblEMail", WebAddresses::kMakerEMail,
+                         Twips::toPixels(1320, 3270, 3000, 255), normal);
     lblWebSiteLabel = makeLabel(this, "lblWebSiteLabel", QStringLiteral("WebSite:"),
                                 Twips::toPixels(240, 3540, 1035, 255), normal);
-    lblWebSite =
-        makeLabel(this, "lblWebSite", kWebSite, Twips::toPixels(1320, 3540, 3000, 255), normal);
+    lblWebSite = makeLabel(this, "lblWebSite", WebAddresses::kMakerWebSite,
+                           Twips::toPixels(1320, 3540, 3000, 255), normal);
     for (QLabel* link : {lblEMail, lblWebSite}) {
         link->setWordWrap(false);
         link->adjustSize();

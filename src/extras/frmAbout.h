@@ -25,10 +25,6 @@ public:
     void lblWebSite_Click();
     void tmrLink_Timer();
 
-    // The built-in link addresses, as the labels show them.
-    static const QString kEMail;
-    static const QString kWebSite;
-
     QLabel* picBanner = nullptr;
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;

@@ -7,9 +7,9 @@
 #include "controls/PropertyBag.h"
 #include "controls/ToolWindow.h"
 #include "language/EnumFoldersEx.h"
-#include "language/MakerContact.h"
 #include "mapwindow/Twips.h"
 #include "mapwindow/VersionInfo.h"
+#include "mapwindow/WebAddresses.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Shell.h"
@@ -259,8 +259,8 @@ void frmLang::showGermanMetaData() {
     setLabelText(lblCurrentLang, kGerman);
     setLabelText(lblVersion, VersionInfo::versionText());
     setLabelText(lblAuthor, QStringLiteral("Brem"));
-    setLabelText(lblWebSite, MakerContact::kWebsite);
-    setLabelText(lblEMail, MakerContact::kEMail);
+    setLabelText(lblWebSite, WebAddresses::kMakerWebSite);
+    setLabelText(lblEMail, WebAddresses::kMakerEMail);
     imgCurrentLang->setPixmap(imgLangGerman->pixmap());
 }
 

@@ -17,4 +17,9 @@ inline const QString kBrightfen = QStringLiteral("https://brightfen.example/");
 inline const QString kRuneward = QStringLiteral("https://runeward.example/");
 inline const QString kQuendal = QStringLiteral("https://quendal-online.example/");
 
+// How to reach the program's makers: the about box's links and the built-in
+// German row of the language chooser. The site is written without a scheme.
+inline const QString kMakerWebSite = QStringLiteral("www.zorvat.example");
+inline const QString kMakerEMail = QStringLiteral("team@zorvat.example");
+
 } // namespace WebAddresses

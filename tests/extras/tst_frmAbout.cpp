@@ -2,6 +2,7 @@
 
 #include "extras/AboutGlobals.h"
 #include "extras/frmAbout.h"
+#include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 
@@ -141,7 +142,8 @@ private Q_SLOTS:
         QTest::mouseClick(box.lblEMail, Qt::LeftButton);
         QTest::mouseClick(box.lblWebSite, Qt::LeftButton);
         QCOMPARE(fake_->shell.files(),
-                 (QStringList{QStringLiteral("mailto:") + frmAbout::kEMail, frmAbout::kWebSite}));
+                 (QStringList{QStringLiteral("mailto:") + WebAddresses::kMakerEMail,
+                              WebAddresses::kMakerWebSite}));
         QCOMPARE(fake_->shell.calls.first().verb, QString());
         QCOMPARE(fake_->shell.calls.first().workingFolder, QString());
         box.tmrLink_Timer();

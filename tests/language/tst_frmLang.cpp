@@ -3,9 +3,9 @@
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
 #include "language/EnumFoldersEx.h"
-#include "language/MakerContact.h"
 #include "language/frmLang.h"
 #include "mapwindow/Twips.h"
+#include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "support/Language.h"
@@ -113,7 +113,7 @@ private:
 
     static QStringList germanMetaData() {
         return {QStringLiteral("Deutsch"), QStringLiteral("1.0.0 RC-27"), QStringLiteral("Brem"),
-                MakerContact::kEMail, MakerContact::kWebsite};
+                WebAddresses::kMakerEMail, WebAddresses::kMakerWebSite};
     }
 
     void clickRow(int index) {
@@ -363,8 +363,8 @@ private Q_SLOTS:
         frmLang& chooser = open();
         QTest::mouseClick(chooser.lblWebSite, Qt::LeftButton, {}, QPoint(1, 1));
         QTest::mouseClick(chooser.lblEMail, Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(fake_->shell.files(), QStringList({"http://" + MakerContact::kWebsite,
-                                                    "mailto:" + MakerContact::kEMail}));
+        QCOMPARE(fake_->shell.files(), QStringList({"http://" + WebAddresses::kMakerWebSite,
+                                                    "mailto:" + WebAddresses::kMakerEMail}));
     }
 
     void eachOpeningIsANewWindow() {
