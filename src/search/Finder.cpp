@@ -83,11 +83,9 @@ private:
 // file and the table are the same, since the same input gives the same name.
 class ShownNames {
 public:
-    static ShownNames& forThisWalk() {
-        static ShownNames names;
-        names.prepare();
-        return names;
-    }
+    static ShownNames& forThisWalk();
+    // Forgets everything (the cache is emptied).
+    static void forget();
 
     const QString& at(qsizetype record) {
         // What every call of TranslateEntityName leaves behind.
@@ -130,10 +128,17 @@ private:
     }
 
     QString translate(const QString& name) {
+        static const std::array<QString, 5> fixedWords = [] {
+            std::array<QString, 5> words;
+            std::copy(kFixedWords.begin(), kFixedWords.end(), words.begin());
+            return words;
+        }();
         QString s = StringOps::Trim(name);
-        for (std::size_t i = 0; i < kFixedWords.size(); ++i) {
-            if (s.contains(kFixedWords[i], Qt::CaseSensitive))
-                replaceAll(s, kFixedWords[i], words_[i]);
+        // Most names hold no fixed word; most do not even hold the first
+        // letter of one.
+        for (std::size_t i = 0; i < fixedWords.size(); ++i) {
+            if (s.contains(fixedWords[i].front()) && s.contains(fixedWords[i], Qt::CaseSensitive))
+                replaceAll(s, fixedWords[i], words_[i]);
         }
         const int match = index_->firstPrefixOf(s);
         if (match < 0)
@@ -141,8 +146,16 @@ private:
         const QString& key = index_->key(match);
         if (key.isEmpty())
             return s;
-        QString result = s;
-        replaceAll(result, key, translation(match));
+        // The key begins the name; usually it does not occur again.
+        const QString& value = translation(match);
+        QString result;
+        if (s.indexOf(key, key.size(), Qt::CaseSensitive) < 0) {
+            result.reserve(value.size() + s.size() - key.size());
+            result.append(value).append(QStringView(s).mid(key.size()));
+        } else {
+            result = s;
+            replaceAll(result, key, value);
+        }
         return StringOps::Trim(result).isEmpty() ? s : result;
     }
 
@@ -167,21 +180,52 @@ private:
     bool wordsPublished_ = false;
 };
 
+// QString::toLower, by a table for the Latin-1 letters that the data files'
+// code page holds; other texts go the general way.
+QString lowered(const QString& text) {
+    QString result(text.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x100)
+            return text.toLower();
+        // A-Z and the capitals with accents (U+00C0 to U+00DE, not the
+        // multiplication sign) have their small letter 32 places on.
+        const bool capital = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        out[i] = QChar(capital ? char16_t(c + 32) : c);
+    }
+    return result;
+}
+
+std::unique_ptr<ShownNames> gShownNames;
+
+ShownNames& ShownNames::forThisWalk() {
+    if (!gShownNames)
+        gShownNames = std::make_unique<ShownNames>();
+    gShownNames->prepare();
+    return *gShownNames;
+}
+
+void ShownNames::forget() {
+    gShownNames.reset();
+}
+
 // The two tests with the search text already in lower case. Lower-casing
 // works character by character and never shortens, so the name's first
 // characters decide; one more keeps a surrogate pair whole.
 bool nameMatchesLowered(const QString& name, const QString& lowerText) {
     const qsizetype head = std::min(name.size(), lowerText.size() + 1);
-    return name.left(head).toLower().startsWith(lowerText, Qt::CaseSensitive);
+    return lowered(name.left(head)).startsWith(lowerText, Qt::CaseSensitive);
 }
 
 bool descriptionMatchesLowered(const QString& info, const QString& lowerText) {
-    return StringOps::Contains(info.toLower(), lowerText);
+    return StringOps::Contains(lowered(info), lowerText);
 }
 
 } // namespace
 
 void EmptyFinder() {
+    ShownNames::forget();
     Finder = QList<FinderEntry>{FinderEntry{}};
     gFinderBuilt = false;
 }

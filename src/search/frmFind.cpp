@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSection = QStringLiteral("frmFind");
@@ -46,6 +48,13 @@ constexpr int kClientHeightTwips = 1935;
 constexpr int kCaptionGap = 50;
 constexpr int kCaptionRise = 40;
 constexpr int kHeaderMargin = 120;
+
+// The stand-in for the design font is wider than it: a caption is given
+// the room it needs, as far as its neighbour allows.
+void fitCaption(QWidget* control, int rightLimit) {
+    const int wanted = std::max(control->width(), control->sizeHint().width());
+    control->resize(std::min(wanted, rightLimit - control->x()), control->height());
+}
 
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
@@ -164,6 +173,8 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     btnAbort->setGeometry(Twips::toPixels(4560, 1440, 1335, 375));
     // Esc rejects the dialog, which closes it the same way.
 
+    fitCaptions();
+
     QWidget::setTabOrder(txtFind, rbNamesOnly);
     QWidget::setTabOrder(rbNamesOnly, rbDescsOnly);
     QWidget::setTabOrder(rbDescsOnly, btnFind);
@@ -218,6 +229,14 @@ void frmFind::Form_Load() {
     btnFind->setText(LanguageText(kSection, QStringLiteral("buttonfind"), QStringLiteral("Find")));
     btnAbort->setText(
         LanguageText(kSection, QStringLiteral("buttoncancel"), QStringLiteral("Cancel")));
+    fitCaptions();
+}
+
+void frmFind::fitCaptions() {
+    const int gap = Twips::toPixelsX(60);
+    fitCaption(lblFind, txtFind->x() - gap);
+    fitCaption(rbNamesOnly, fraOptions->width() - gap);
+    fitCaption(rbDescsOnly, fraOptions->width() - gap);
 }
 
 void frmFind::showEvent(QShowEvent* event) {

@@ -55,4 +55,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fitCaptions();
 };

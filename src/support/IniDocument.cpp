@@ -40,8 +40,36 @@ QStringView IniDocument::trimBlanks(QStringView text) {
     return text.mid(begin, end - begin);
 }
 
+namespace {
+
+// Names are matched without regard to case: they are folded once on the way
+// into the indexes and on every lookup. Almost every name is Latin-1, which
+// a table folds far faster than the general Unicode folding.
+struct Latin1Folding {
+    char16_t fold[256];
+    Latin1Folding() {
+        for (int c = 0; c < 256; ++c)
+            fold[c] = QChar(char16_t(c)).toCaseFolded().unicode();
+    }
+};
+
+QString caseFolded(QStringView text) {
+    static const Latin1Folding table;
+    QString folded(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 256)
+            return text.toString().toCaseFolded();
+        out[i] = table.fold[c];
+    }
+    return folded;
+}
+
+} // namespace
+
 QString IniDocument::foldName(QStringView name) {
-    return trimBlanks(name).toString().toCaseFolded();
+    return caseFolded(trimBlanks(name));
 }
 
 QStringView IniDocument::lineText(qsizetype line) const {
@@ -89,7 +117,7 @@ void IniDocument::parse() {
                 section.headerLine = i;
                 sections_.append(std::move(section));
                 current = &sections_.last();
-                const QString folded = current->name.toCaseFolded();
+                const QString folded = caseFolded(current->name);
                 if (!sectionIndex_.contains(folded))
                     sectionIndex_.insert(folded, sections_.size() - 1);
                 continue;
@@ -117,7 +145,7 @@ void IniDocument::parse() {
             entry.valueStart = offset + t.size();
             entry.valueLength = 0;
         }
-        const QString folded = key.toString().toCaseFolded();
+        const QString folded = caseFolded(key);
         if (!current->keys.contains(folded))
             current->keys.insert(folded, entry);
     }

@@ -495,6 +495,101 @@ private Q_SLOTS:
         QCOMPARE(gLastView.Item, QStringLiteral("Wolf"));
         QCOMPARE(Finder.size(), records);
     }
+
+    // The names search translates thousands of names in a row without
+    // TranslateEntityName; it must give the names that function gives.
+    void packNamesAsTranslated_data() {
+        QTest::addColumn<QString>("entities");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("file order over length")
+            << "Ork=Orc\nOrkschamane=Orc shaman"
+            << QStringList{"Orkschamane", "Ork", "Orkan", "Ogerin"};
+        QTest::newRow("key twice in a name")
+            << "Wolf=Wolfie" << QStringList{"Wolf und Wolf", "Wolfsrudel"};
+        QTest::newRow("fixed words")
+            << "Tempel von=Temple of\nHalvenor=Halvenmoor\nTempel von Halvenor=Never"
+            << QStringList{"Tempel von Ul Marak", "Wache von Halvenor", "Tempel von Halvenor"};
+        QTest::newRow("empty and blank values")
+            << "Wolf=\nBär=   " << QStringList{"Wolf", "Wolf 2", "Bär", "Bärin"};
+        QTest::newRow("empty key stops the walk")
+            << "Aal=Eel\n=nothing\nWolf=Wolfie" << QStringList{"Aalfang", "Wolf"};
+        QTest::newRow("comment and repeated keys")
+            << ";Wolf=no\nBär=Bear\nBär=Bruin\nLuchs=\"Lynx\""
+            << QStringList{"Bär", "Wolf", "Luchs"};
+        QTest::newRow("key case: value of the first key of any case")
+            << "Wolf=Wolfie\nWOLF=SHOUT" << QStringList{"WOLF", "Wolf", "wolf"};
+        QTest::newRow("no table") << "" << QStringList{"Wolf", "Halvenor"};
+    }
+
+    void packNamesAsTranslated() {
+        QFETCH(QString, entities);
+        QFETCH(QStringList, names);
+        QString data = QStringLiteral("[NPC]\n");
+        for (const QString& name : names)
+            data += name + QStringLiteral("=1,1\n");
+        folder_->writeText(QStringLiteral("halvenor.data"), data);
+        startWithPack(QStringLiteral("[entities]\n") + entities);
+        search(QStringLiteral("Olaf")); // builds the cache
+        QVERIFY(Finder.size() > names.size());
+
+        for (qsizetype i = 1; i < Finder.size(); ++i) {
+            const QString shown = TranslateEntityName(Finder.at(i).Name);
+            const std::array<QString, 5> words = gRegionWords;
+            gRegionWords.fill(QString());
+            int expected = -1;
+            for (qsizetype j = 0; j < Finder.size() && expected < 0; ++j) {
+                if (NameMatches(TranslateEntityName(Finder.at(j).Name), shown))
+                    expected = int(j);
+            }
+            gRegionWords.fill(QString());
+            QCOMPARE(FindEntity(0, shown, 0), expected);
+            QCOMPARE(gRegionWords, words);
+        }
+    }
+
+    void packChangesSeenByTheNextSearch() {
+        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        frmMain& main = startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\n"));
+        search(QStringLiteral("wolfie"));
+        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+
+        // A new translation in the file.
+        folder_->writePack(QStringLiteral("en"),
+                           QStringLiteral("[general]\nlanguage=English\n[entities]\nWolf=Lupo\n"));
+        search(QStringLiteral("wolfie"));
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        search(QStringLiteral("lupo"));
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+
+        // A new table: another key matches first.
+        folder_->writePack(QStringLiteral("en"),
+                           QStringLiteral("[general]\nlanguage=English\n[entities]\n"
+                                          "Wol=Vol\nWolf=Lupo\n"));
+        main.CacheTranslationTable();
+        search(QStringLiteral("volf"));
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        QCOMPARE(gLastView.Item, QStringLiteral("Volf"));
+    }
+
+    void lowerCaseAsThePlatform() {
+        // Every character of the data files' code page, and a few beyond it.
+        QString letters;
+        for (char16_t c = 0x20; c < 0x100; ++c)
+            letters += QChar(c);
+        letters += QStringLiteral("ŒŸĀİΣЖ");
+        for (const QChar c : std::as_const(letters)) {
+            const QString name = QStringLiteral("a") + c + QStringLiteral("x");
+            for (const QString& text : {name.toLower(), name.toUpper(), name.mid(1).toUpper()}) {
+                QVERIFY2(NameMatches(name, text) == name.toLower().startsWith(text.toLower()),
+                         qPrintable(name + " " + text));
+                QVERIFY2(NameMatches(text, name) == text.toLower().startsWith(name.toLower()),
+                         qPrintable(name + " " + text));
+                QVERIFY2(DescriptionMatches(name, text) == name.toLower().contains(text.toLower()),
+                         qPrintable(name + " " + text));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(tst_Finder)

@@ -130,7 +130,14 @@ private Q_SLOTS:
         QCOMPARE(window.txtFind->geometry(), Twips::toPixels(1320, 240, 4575, 330));
         QCOMPARE(window.fraOptions->geometry(), Twips::toPixels(120, 700, 4095, 1095));
         QCOMPARE(window.rbNamesOnly->parentWidget(), window.fraOptions);
-        QCOMPARE(window.rbDescsOnly->geometry(), Twips::toPixels(120, 720, 2535, 255));
+        // Captions get the room they need inside their neighbours.
+        const QRect descs = Twips::toPixels(120, 720, 2535, 255);
+        QCOMPARE(window.rbDescsOnly->pos(), descs.topLeft());
+        QCOMPARE(window.rbDescsOnly->height(), descs.height());
+        QVERIFY(window.rbDescsOnly->width() >= window.rbDescsOnly->sizeHint().width());
+        QVERIFY(window.lblFind->width() >= window.lblFind->sizeHint().width());
+        QVERIFY(window.rbDescsOnly->geometry().right() < window.fraOptions->width());
+        QVERIFY(window.lblFind->geometry().right() < window.txtFind->x());
         QCOMPARE(window.btnFind->geometry(), Twips::toPixels(4560, 810, 1335, 375));
         QCOMPARE(window.btnAbort->geometry(), Twips::toPixels(4560, 1440, 1335, 375));
         QCOMPARE(window.lblFind->text(), QStringLiteral("Suchen nach:"));

@@ -1,4 +1,5 @@
 #include "support/Cp1252.h"
+#include "support/IniDocument.h"
 #include "support/IniOps.h"
 
 #include <QDir>
@@ -53,6 +54,16 @@ private Q_SLOTS:
         QCOMPARE(text.at(0x80), QChar(0x20AC));
         QCOMPARE(text.at(0xDF), QChar(0x00DF));
         QCOMPARE(Cp1252::encode(QString::fromUtf8("aΩb")), QByteArray("a?b"));
+    }
+
+    void namesFoldLikeQt() {
+        QString latin1;
+        for (int c = 1; c < 256; ++c)
+            latin1.append(QChar(char16_t(c)));
+        latin1.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+        QCOMPARE(IniDocument::foldName(latin1), latin1.toCaseFolded());
+        const QString beyond = QString::fromUtf8("ŠŒŽŸ€ Straße");
+        QCOMPARE(IniDocument::foldName(beyond), beyond.toCaseFolded());
     }
 
     void readValue_data() {
