@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "MainWindowFixture.h"
 
 #include "extras/AboutGlobals.h"
 #include "extras/frmAbout.h"
@@ -16,36 +16,12 @@ class tst_frmAbout : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
-
-    void start(const QString& config = QString()) {
-        if (!config.isEmpty())
-            folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path());
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-    }
+    std::unique_ptr<MainWindowFixture> f_;
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void captions_data() {
         QTest::addColumn<QString>("special");
@@ -67,7 +43,7 @@ private Q_SLOTS:
         QFETCH(QString, special);
         QFETCH(QString, caption);
         QFETCH(QString, version);
-        start(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
+        f_->start(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
         frmAbout box;
         box.Form_Load();
         QCOMPARE(box.windowTitle(), caption);
@@ -93,9 +69,9 @@ private Q_SLOTS:
         QFETCH(QString, about);
         QFETCH(QString, caption);
         QFETCH(QString, disclaimer);
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n") + about);
-        start(QStringLiteral("[general]\nlanguage=en\n[special]\nNoExtras=yes\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n") + about);
+        f_->start(QStringLiteral("[general]\nlanguage=en\n[special]\nNoExtras=yes\n"));
         frmAbout box;
         box.Form_Load();
         QCOMPARE(box.windowTitle(), caption); // no "Über", no edition
@@ -116,36 +92,36 @@ private Q_SLOTS:
     void sound() {
         QFETCH(QString, value);
         QFETCH(bool, plays);
-        start(QStringLiteral("[special]\nPlayMusic=") + value + QLatin1Char('\n'));
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
-            QCOMPARE(fake_->soundPlayer.playing(), plays);
+        f_->start(QStringLiteral("[special]\nPlayMusic=") + value + QLatin1Char('\n'));
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
+            QCOMPARE(f_->fake().soundPlayer.playing(), plays);
             QTest::keyClick(dialog, Qt::Key_Escape);
         };
-        window_->miAbout_Click();
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmAbout")});
-        QVERIFY(!fake_->soundPlayer.playing());
+        f_->window().miAbout_Click();
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{QStringLiteral("frmAbout")});
+        QVERIFY(!f_->fake().soundPlayer.playing());
         if (plays) {
-            QCOMPARE(fake_->soundPlayer.played,
-                     QStringList{folder_->path() + QStringLiteral("/zorvat.wav")});
-            QCOMPARE(fake_->soundPlayer.stopCount, 1);
+            QCOMPARE(f_->fake().soundPlayer.played,
+                     QStringList{f_->folder().path() + QStringLiteral("/zorvat.wav")});
+            QCOMPARE(f_->fake().soundPlayer.stopCount, 1);
         } else {
-            QVERIFY(fake_->soundPlayer.played.isEmpty());
-            QCOMPARE(fake_->soundPlayer.stopCount, 0); // no sound call at all
+            QVERIFY(f_->fake().soundPlayer.played.isEmpty());
+            QCOMPARE(f_->fake().soundPlayer.stopCount, 0); // no sound call at all
         }
     }
 
     void links() {
-        start();
+        f_->start();
         frmAbout box;
         box.Form_Load();
         box.show();
         QTest::mouseClick(box.lblEMail, Qt::LeftButton);
         QTest::mouseClick(box.lblWebSite, Qt::LeftButton);
-        QCOMPARE(fake_->shell.files(),
+        QCOMPARE(f_->fake().shell.files(),
                  (QStringList{QStringLiteral("mailto:") + WebAddresses::kMakerEMail,
                               WebAddresses::kMakerWebSite}));
-        QCOMPARE(fake_->shell.calls.first().verb, QString());
-        QCOMPARE(fake_->shell.calls.first().workingFolder, QString());
+        QCOMPARE(f_->fake().shell.calls.first().verb, QString());
+        QCOMPARE(f_->fake().shell.calls.first().workingFolder, QString());
         box.tmrLink_Timer();
         QVERIFY(box.lblEMail->font().underline());
         box.close();

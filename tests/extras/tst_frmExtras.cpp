@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "MainWindowFixture.h"
 
 #include "controls/GridListbox.h"
 #include "extras/frmExtras.h"
@@ -15,18 +15,7 @@ class tst_frmExtras : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
-
-    void start(const QString& config = QString()) {
-        if (!config.isEmpty())
-            folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path());
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-    }
+    std::unique_ptr<MainWindowFixture> f_;
 
     static QStringList rows(const frmExtras& window) {
         QStringList texts;
@@ -46,26 +35,14 @@ private:
     }
 
     QString quotedInFolder(const QString& relative) const {
-        return QLatin1Char('"') + folder_->path() + QLatin1Char('/') + relative + QLatin1Char('"');
+        return QLatin1Char('"') + f_->folder().path() + QLatin1Char('/') + relative +
+               QLatin1Char('"');
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void rowsInOrder_data() {
         QTest::addColumn<QString>("pack");
@@ -85,8 +62,8 @@ private Q_SLOTS:
         QFETCH(QString, pack);
         QFETCH(QStringList, expected);
         if (!pack.isEmpty())
-            folder_->writePack(QStringLiteral("en"), pack);
-        start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
+            f_->folder().writePack(QStringLiteral("en"), pack);
+        f_->start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
         frmExtras window;
         window.Form_Load();
         QCOMPARE(rows(window), expected);
@@ -98,22 +75,22 @@ private Q_SLOTS:
     }
 
     void documentsByType() {
-        start();
+        f_->start();
         frmExtras window;
         window.Form_Load();
         window.btnSelect_Click(); // nothing selected: nothing happens
-        QVERIFY(fake_->shell.calls.isEmpty());
-        QVERIFY(fake_->programStarter.starts.isEmpty());
+        QVERIFY(f_->fake().shell.calls.isEmpty());
+        QVERIFY(f_->fake().programStarter.starts.isEmpty());
 
         choose(window, QStringLiteral("Cheatliste"));
-        QCOMPARE(fake_->programStarter.commandLines(),
+        QCOMPARE(f_->fake().programStarter.commandLines(),
                  QStringList{QStringLiteral("mshta.exe ") +
                              quotedInFolder(QStringLiteral("EXTRAS/cheatlist.html"))});
         choose(window, QStringLiteral("Zauberbuch"));
-        QCOMPARE(fake_->shell.files(),
+        QCOMPARE(f_->fake().shell.files(),
                  QStringList{quotedInFolder(QStringLiteral("EXTRAS/spellbook.chm"))});
-        QCOMPARE(fake_->shell.calls.first().verb, QStringLiteral("open"));
-        QCOMPARE(fake_->shell.calls.first().workingFolder, folder_->path());
+        QCOMPARE(f_->fake().shell.calls.first().verb, QStringLiteral("open"));
+        QCOMPARE(f_->fake().shell.calls.first().workingFolder, f_->folder().path());
     }
 
     void packCopies_data() {
@@ -127,31 +104,32 @@ private Q_SLOTS:
     void packCopies() {
         QFETCH(QByteArray, packCopy);
         QFETCH(QString, expected);
-        folder_->writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n"));
         if (packCopy == "0")
-            folder_->writeBytes(QStringLiteral("LANG/en/plantlist.chm"), QByteArray());
+            f_->folder().writeBytes(QStringLiteral("LANG/en/plantlist.chm"), QByteArray());
         else if (!packCopy.isEmpty())
-            folder_->writeBytes(QStringLiteral("LANG/en/plantlist.chm"), packCopy);
-        start(QStringLiteral("[general]\nlanguage=en\n"));
+            f_->folder().writeBytes(QStringLiteral("LANG/en/plantlist.chm"), packCopy);
+        f_->start(QStringLiteral("[general]\nlanguage=en\n"));
         frmExtras window;
         window.Form_Load();
         choose(window, QStringLiteral("Plant list"));
-        QCOMPARE(fake_->shell.files(), QStringList{quotedInFolder(expected)});
+        QCOMPARE(f_->fake().shell.files(), QStringList{quotedInFolder(expected)});
     }
 
     void otherExtrasFolder() {
-        start(QStringLiteral("[folders]\nextras=Dokumente\n"));
+        f_->start(QStringLiteral("[folders]\nextras=Dokumente\n"));
         frmExtras window;
         window.Form_Load();
         choose(window, QStringLiteral("Teleportsteine"));
-        QCOMPARE(fake_->shell.files(),
+        QCOMPARE(f_->fake().shell.files(),
                  QStringList{quotedInFolder(QStringLiteral("Dokumente/teleporterstones.chm"))});
     }
 
     void doubleClickAndStayingOpen() {
-        start();
+        f_->start();
         bool stillOpen = false;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             auto* window = static_cast<frmExtras*>(dialog);
             GridListItem first = window->glbExtras->Rows().at(0); // Cheatliste
             first.setSelected(true);
@@ -159,10 +137,10 @@ private Q_SLOTS:
             stillOpen = window->isVisible();
             QTest::keyClick(dialog, Qt::Key_Escape);
         };
-        window_->mnuExtras_Click();
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmExtras")});
+        f_->window().mnuExtras_Click();
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{QStringLiteral("frmExtras")});
         QVERIFY(stillOpen);
-        QCOMPARE(fake_->programStarter.starts.size(), 1);
+        QCOMPARE(f_->fake().programStarter.starts.size(), 1);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "MainWindowFixture.h"
 
 #include "extras/frmPrint.h"
 #include "mapwindow/frmMain.h"
@@ -20,19 +20,7 @@ class tst_frmPrint : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
-
-    frmMain& start(const QString& config = QString()) {
-        if (!config.isEmpty())
-            folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path());
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-        return *window_;
-    }
+    std::unique_ptr<MainWindowFixture> f_;
 
     QStringList listed(const frmPrint& window) const {
         QStringList names;
@@ -42,47 +30,36 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        fake_->printers.names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
+        f_ = std::make_unique<MainWindowFixture>();
+        f_->fake().printers.names = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     }
 
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void printersInCollectionOrder() {
-        start();
-        fake_->printers.current = 2;
+        f_->start();
+        f_->fake().printers.current = 2;
         frmPrint window;
         window.Form_Load();
         QCOMPARE(listed(window), (QStringList{"A", "B", "C"}));
-        QCOMPARE(fake_->printers.current, 0); // the first one, not the default
+        QCOMPARE(f_->fake().printers.current, 0); // the first one, not the default
         QVERIFY(window.rbQuerformat->isChecked());
 
         window.cboPrinters->setCurrentIndex(2);
         window.cboPrinters_Click();
         window.rbHochformat->setChecked(true);
         window.btnPrint_Click();
-        QCOMPARE(fake_->printers.jobs.size(), 1);
-        QCOMPARE(fake_->printers.jobs.first().device, QStringLiteral("C"));
-        QCOMPARE(fake_->printers.jobs.first().orientation, 1);
+        QCOMPARE(f_->fake().printers.jobs.size(), 1);
+        QCOMPARE(f_->fake().printers.jobs.first().device, QStringLiteral("C"));
+        QCOMPARE(f_->fake().printers.jobs.first().orientation, 1);
         QCOMPARE(window.result(), int(QDialog::Accepted));
 
         frmPrint again; // landscape again at the next opening
         again.Form_Load();
         QVERIFY(again.rbQuerformat->isChecked());
         again.btnPrint_Click();
-        QCOMPARE(fake_->printers.jobs.last().orientation, 2);
+        QCOMPARE(f_->fake().printers.jobs.last().orientation, 2);
     }
 
     void captions_data() {
@@ -105,8 +82,8 @@ private Q_SLOTS:
         QFETCH(QString, pack);
         QFETCH(QStringList, expected);
         if (!pack.isEmpty())
-            folder_->writePack(QStringLiteral("en"), pack);
-        start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
+            f_->folder().writePack(QStringLiteral("en"), pack);
+        f_->start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
         frmPrint window;
         window.Form_Load();
         QCOMPARE((QStringList{window.windowTitle(), window.lblPrinters->text(),
@@ -116,35 +93,35 @@ private Q_SLOTS:
     }
 
     void escapeClosesWithoutPrinting() {
-        frmMain& w = start();
+        frmMain& w = f_->start();
         w.menuAction(QStringLiteral("miPrint"))->setEnabled(true);
-        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [](QDialog* dialog) {
             QTest::keyClick(dialog, Qt::Key_Escape);
         };
         w.miPrint_Click();
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmPrint")});
-        QVERIFY(fake_->printers.jobs.isEmpty());
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{QStringLiteral("frmPrint")});
+        QVERIFY(f_->fake().printers.jobs.isEmpty());
     }
 
     void enterPrints() {
-        frmMain& w = start();
-        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+        frmMain& w = f_->start();
+        f_->fake().modalDialogs.onShow = [](QDialog* dialog) {
             QTest::keyClick(dialog, Qt::Key_Return);
         };
         w.miPrint_Click();
-        QCOMPARE(fake_->printers.jobs.size(), 1);
+        QCOMPARE(f_->fake().printers.jobs.size(), 1);
     }
 
     void failureIsReported() {
-        start();
-        fake_->printers.failWith = QStringLiteral("Drucker nicht bereit");
+        f_->start();
+        f_->fake().printers.failWith = QStringLiteral("Drucker nicht bereit");
         frmPrint window;
         window.Form_Load();
         window.cboPrinters->setCurrentIndex(1);
         window.cboPrinters_Click();
         window.btnPrint_Click();
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        const auto& box = fake_->messageBoxes.last();
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        const auto& box = f_->fake().messageBoxes.last();
         QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
         QVERIFY(box.text.contains(QStringLiteral("\"B\"")));
         QVERIFY(box.text.contains(QStringLiteral("Drucker nicht bereit")));
@@ -161,10 +138,10 @@ private Q_SLOTS:
 
         QImage map(1024, 768, QImage::Format_RGB32);
         map.fill(QColor(30, 90, 200)); // a blue map
-        map.save(folder_->filePath(QStringLiteral("halvenor.jpg")));
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[merchants]\nOlaf=500,380\n"));
-        frmMain& w = start();
+        map.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[merchants]\nOlaf=500,380\n"));
+        frmMain& w = f_->start();
         w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
                       QStringLiteral("&Halvenor: &Händler"), false);
 
@@ -175,7 +152,7 @@ private Q_SLOTS:
         window.cboPrinters->setCurrentIndex(int(names.size()) - 1);
         window.cboPrinters_Click();
         window.btnPrint_Click();
-        platform::Printers::install(&fake_->printers);
+        platform::Printers::install(&f_->fake().printers);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(QFileInfo(pdf).size() > 0);
 
