@@ -73,6 +73,8 @@ def entity_table(reg, keys):
             if replace_fixed(k) == v:
                 continue  # the fixed words alone translate it
             raise ValueError(f"{k}: a fixed word would hide the key")
+        if "Temple of" in v:
+            raise ValueError(f"{v}: going back, the fixed words would change it")
         if k not in seen:
             seen.add(k)
             entries.append((k, v))

@@ -16,6 +16,7 @@ sys.path.insert(0, HERE)
 
 import english  # noqa: E402
 import kinds  # noqa: E402
+import labels  # noqa: E402
 import lang  # noqa: E402
 import perks  # noqa: E402
 from regions import ancestors, durashi, halvenor, kelstrand, ulmarak  # noqa: E402
@@ -36,6 +37,23 @@ def write_ini(path, sections):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
+
+
+def arrange_labels(name, md):
+    """Orders the sections whose view shows every label so that the labels
+    keep apart; returns the clashes that remain."""
+    left = []
+    shown = [k for k, v in kinds.KINDS[name] if v == kinds.S] + [s for s in md.sections if s in perks.BY_SECTION]
+    for sec in shown:
+        lines = md.sections.get(sec, [])
+        # comments show no label; they go last, where they move none
+        notes = [line for line in lines if line[0].startswith(";")]
+        order, n = labels.arrange([(k, md.where(sec, k)) for k, _ in lines if not k.startswith(";")])
+        value = dict(lines)
+        md.sections[sec] = [(k, value[k]) for k, _ in order] + notes
+        if n:
+            left.append(f"{name} [{sec}]: {n}")
+    return left
 
 
 def ordered_sections(name, md):
@@ -92,6 +110,8 @@ def main():
             features = json.load(f)
         md = module.build(reg, features, used_names)
         check_map(name, md)
+        for clash in arrange_labels(name, md):
+            print(f"labels still meet: {clash}")
         maps.append((name, md))
         write_ini(os.path.join(a.out, name + ".data"), ordered_sections(name, md))
 
@@ -123,7 +143,10 @@ def main():
         if e.pic:
             pics.append((k, e.pic))
             src = getattr(e, "member_of", None) or e
-            entry = files.setdefault(e.pic, {"file": e.pic.replace("\\", "/"), "name": src.key,
+            fam = reg.families.get(e.link or "")
+            if fam is not None and fam.pic == e.pic:
+                src = fam  # a named one of a family shows the family's picture
+            entry = files.setdefault(e.pic, {"file": e.pic.replace("\\", "/"), "ini": e.pic, "name": src.key,
                                              "kind": src.pic_kind, "look": src.look})
             if entry["name"] != src.key and entry["look"] != src.look:
                 raise ValueError(f"{e.pic} shows two different entities")

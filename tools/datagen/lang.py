@@ -51,12 +51,18 @@ def english_pack(entities):
 
 def french_pack(reg):
     words = [("Varnholm", "Varnholm"), ("Brunnenwirt Oskar", "Oskar l'aubergiste"),
-             ("Meister Harlund", "Maître Harlund"), ("Wolfsrudel", "Meute de loups"), ("Wolf", "Loup"),
+             ("Meister Harlund", "Maître Harlund"), ("Wolfsrudel", "Meute de loups"), ("Keiler", "Sanglier"),
              ("Drachenwurzel", "Racine de dragon"), ("Heiltrank", "Potion de soin"),
              ("Teleportstein", "Pierre de téléportation"), ("Tempel von", "Temple de")]
-    for key, _ in words:
-        if key not in reg.entities and key not in reg.families and key != "Tempel von":
+    names = list(reg.entities)
+    for key, _ in words[:-1]:
+        if key not in reg.entities and key not in reg.families:
             raise ValueError(f"fr: {key} is no entity")
+        # A key serves every name it begins; here only its own numbered or
+        # named kin.
+        for other in names:
+            if other.startswith(key) and other != key and not other.startswith(key + " "):
+                raise ValueError(f"fr: {key} would also translate {other}")
     return [
         ("general", [("language", "Français"), ("version", "0.9"), ("author", "Aurélie Marchand"),
                      ("email", "fr@zorvat.example"), ("website", "www.zorvat.example/fr")]),

@@ -7,31 +7,53 @@ Meinhard Odo Quirin Rupert Severin Till Utz Veit Wolfram Armin Bodo Ekkehard Flo
 Ivo Lambert Markwart Notker Ortwin Reinhold Siegbert Tassilo Waltram Adalbert Benno Cordt Dankwart
 Egbert Fridolin Gisbert Hubertus Isidor Kilian Lutz Magnus Norbert Otmar Pankraz Raimund Sebald
 Theobald Ubald Vitus Wilhelm Zacharias Albin Berthold Clemens Detlef Emmerich Ferdinand Gottfried
-Heribert Jodokus Konstantin Ludger Meinolf Oswin Rochus Sixtus Thiemo Urban Wunibald""".split()
+Heribert Jodokus Konstantin Ludger Meinolf Oswin Rochus Sixtus Thiemo Urban Wunibald Aldo Bernward
+Burkhard Dagobert Eckart Engelbert Friedhelm Gernot Giselher Guntram Hademar Hartmut Hildebrand Immo
+Irmfried Jaromir Karolus Kasimir Kunibert Landolf Lothar Ludolf Manfred Markolf Nepomuk Odilo Ottokar
+Poppo Radolf Reinmar Rüdiger Sigwart Sintram Swidbert Tankred Udo Ulfried Volkmar Walther Wendelin
+Werinher Wigbert Wolfhart Bonifaz Cyprian Degenhart Eginhard Fredegar Gundolf Hagebert Irwin Kolman
+Lienhard Meginhard Ruprecht Sebastian Theodor Valentin Wenzel""".split()
 
 HALVENOR_F = """Ilsa Gerda Hedwig Mechthild Adelheid Berta Clara Dora Elsbeth Frieda Grete Hanna Irmgard
 Jutta Kunigunde Lene Margit Notburga Ottilie Regina Sieglinde Trude Ulrike Walburga Agnes Brunhild
 Liesel Marthe Rosa Wiebke Anni Vreni Kathrin Minna Swanhild Alheid Barbel Christa Dietlind Edda
 Fenna Gisela Hilda Ida Josefa Karla Luitgard Mathilde Nele Odilia Petra Resi Senta Theda Ute
-Walda Zita Amalie Benedikta Crescentia Elfriede Franziska Gundula Helene Imma Kreszenz""".split()
+Walda Zita Amalie Benedikta Crescentia Elfriede Franziska Gundula Helene Imma Kreszenz Adele Anselma
+Bertrada Cäcilie Dorothea Emma Erdmuthe Friedegund Genoveva Gertrud Hedda Hermine Irene Juliane Kriemhild
+Leonore Lioba Margarete Mechtild Odette Ortrun Pauline Rosamunde Rotraut Sabine Sophie Thekla Uta
+Veronika Waltraud Wilhelmine Adelgunde Burgunde Eleonore Gudula Hiltrud Isolde""".split()
 
 KELSTRAND_M = """Ragnvald Eskil Thorvald Björn Gunnar Halvard Ingvar Knut Leif Sven Ulf Vidar Arne
 Torsten Hjalmar Asmund Orm Styrbjörn Eirik Alvar Bjarni Dagfinn Einar Folke Geir Hakon Ivar Jarl
 Ketil Njal Olaf Rolf Sigurd Toke Ulvar Vemund Yngve Audun Brage Egil Frode Gorm Hallstein Ingolf
-Kolbein Magnar Oddvar Ravn Snorre Trond Vigleik""".split()
+Kolbein Magnar Oddvar Ravn Snorre Trond Vigleik Alf Arnbjörn Bård Dag Eyvind Finnur Gisli Grim
+Gudmund Hallbjörn Harek Hauk Hrafn Ingjald Isleif Jostein Kåre Ketilbjörn Ljot Mord Ottar Ragnar Ref
+Sæmund Skeggi Solmund Steinar Sverre Thorgeir Thorstein Tjodolf Torleif Tormod Ulfhedin Vebjörn Vermund
+Ørnulf Asbjörn Bersi Dyre Fridleif Geirmund Hrolf""".split()
 
 KELSTRAND_F = """Astrid Ingrid Solveig Ragna Thora Freydis Gudrun Hilde Liv Sigrid Runa Ylva Alva Dagny
 Aslaug Bodil Eldrid Frøya Gunvor Helga Idun Jorunn Kari Magnhild Randi Siv Tove Unn Vigdis Åsa
-Borghild Embla Gyda Hallveig Ingeborg""".split()
+Borghild Embla Gyda Hallveig Ingeborg Alfhild Arnlaug Bergljot Dis Eydis Gjertrud Gro Gudny Halldora
+Herdis Hjørdis Inga Jofrid Kolfinna Lidveig Oddny Ragnfrid Rannveig Signy Sunniva Thordis Thorunn
+Torhild Ulfhild Valgerd Ása Brynja Dagrun Estrid Frida Gunnhild Hallgerd Ingunn Jorid""".split()
 
 DURASHI_M = """Hakim Salim Zahir Farid Kamal Nadir Rashid Tariq Yusuf Amir Jamal Idris Karim Malik
 Qasim Selim Faruk Harun Omar Bashir Anwar Dawud Fadil Ghalib Hamza Ilyas Jabir Khalil Latif Munir
 Nasir Rafiq Sabir Tahir Walid Yahya Zaid Adil Badr Faisal Hadi Imran Kadir Mansur Nabil Rami Suhail
-Talal Usman Wasim""".split()
+Talal Usman Wasim Abbas Akram Asad Aziz Daniyal Ehsan Fahim Ghazi Habib Hisham Ismail Jafar Kazim
+Luqman Mahir Marwan Murad Nizar Numan Osman Rauf Riyad Saad Shakir Taha Umar Wahid Yazid Zubair Burhan
+Dhiya Fuad Hazim Ishaq Jalal""".split()
 
 DURASHI_F = """Nashira Leyla Samira Zahra Amira Dalia Farah Jamila Layla Rana Soraya Yasmin Zainab
 Malika Nura Aziza Basma Dunya Fadwa Ghada Hala Inaya Jannah Karima Lubna Maysa Nadia Rasha Salma
-Thurayya Widad Yara Zubaida""".split()
+Thurayya Widad Yara Zubaida Abla Afaf Alia Asma Bushra Dina Duha Hadil Hanan Huda Iman Jumana Kawthar
+Lamia Lina Mariam Muna Najwa Nawal Rabab Rima Sahar Sana Shadia Suha Taghrid Wafa Yusra Zaynab Ruqaya""".split()
+
+# First names of the persons written by hand; the generated ones keep off them.
+RESERVED = set("""Oskar Gerwin Tavrin Harlund Bodwin Aldemar Ortwin Gisela Reinhold Siegbert Hauke Lina Anselm
+Grimbold Silja Corvin Krall Ragnhild Hallgrim Eskil Solveig Gunnar Thora Torvald Hedda Wolfram Ingmar Qadir
+Nashira Amira Sabir Farid Leyla Malik Ivo Rashid Idris Harun Zainab Omar Yusuf Brunhild Konrad Azhur Ilse Tamim
+Fenk Sura Brandt Nadir Ulfar Vala Ulfgar Sigrun Harald Olaf Astrid Bragi Thorkel Eirik Ragna Hervor""".split())
 
 ORC = """Grashnak Urgoth Morbak Krazgul Throk Gorbash Mazrak Rukh Skarn Bruzag Drogg Narzul Ghorak
 Varg Zurak Mokhtar Grumsh Uzkar Trogg Bolgrak Kragdush Murzag Snagrok Dushnak Gulzar Hragg Lurtz

@@ -3,6 +3,7 @@
 A description is the role's sentence for the person's home and one of the
 sayings below; persons of importance carry their own text (see regions/)."""
 import names as nm
+from world import Entity
 
 # role: (German masculine, German feminine, English, [(German, English) ...], look)
 # In the sentences {n} is the name, {t} the home; {er}, {sein} ... and {he},
@@ -11,8 +12,8 @@ ROLES = {
     "smith": ("Schmied", "Schmiedin", "Smith", [
         ("{n} führt die Schmiede von {t} und beschlägt Pferde ebenso gern, wie {er} Klingen schmiedet.",
          "{n} runs the smithy of {t} and shoes horses as gladly as {he} forges blades."),
-        ("In {t} hört man den Hammer von {n} vom ersten Hahnenschrei bis in die Nacht.",
-         "In {t} the hammer of {n} rings from first cockcrow well into the night."),
+        ("{n} schmiedet in {t} vom ersten Hahnenschrei bis in die Nacht, und der Hammer ist im ganzen Ort zu hören.",
+         "{n} forges in {t} from first cockcrow well into the night, and the hammer can be heard all over the place."),
         ("{n} kauft Erz und Eisenbarren und zahlt für gutes Erz aus den Bergen einen fairen Preis.",
          "{n} buys ore and iron bars and pays a fair price for good ore from the mountains."),
     ], "leather apron, soot on the arms, a heavy hammer"),
@@ -31,14 +32,14 @@ ROLES = {
     "druid": ("Druide", "Druidin", "Druid", [
         ("{n} hütet die alten Steine bei {t} und spricht mit den Tieren des Waldes.",
          "{n} tends the old stones near {t} and speaks with the beasts of the forest."),
-        ("Wer die Sprache der Bäume lernen will, muss {n} bei {t} aufsuchen.",
-         "Whoever wishes to learn the language of the trees must seek out {n} near {t}."),
+        ("{n} lehrt bei {t} die Sprache der Bäume, aber nur wenige haben die Geduld dafür.",
+         "{n} teaches the language of the trees near {t}, but few have the patience for it."),
     ], "long white beard, a staff grown with ivy, a robe of undyed wool"),
     "alchemist": ("Alchemist", "Alchemistin", "Alchemist", [
         ("{n} braut in {t} Heiltränke und kauft jede Drachenwurzel, die man {ihm} bringt.",
          "{n} brews healing potions in {t} and buys every dragonroot brought to {him}."),
-        ("Aus dem Keller von {n} in {t} steigt oft ein bunter, übel riechender Rauch.",
-         "Colourful, foul-smelling smoke often rises from the cellar of {n} in {t}."),
+        ("{n} experimentiert in einem Keller in {t}, aus dem oft ein bunter, übel riechender Rauch steigt.",
+         "{n} experiments in a cellar in {t} from which colourful, foul-smelling smoke often rises."),
         ("{n} sammelt Goblinbeeren und Kronstöckel und verkauft leere Flaschen.",
          "{n} collects goblinberries and king's sorrel and sells empty flasks."),
     ], "stained robe, round spectacles, a bubbling flask"),
@@ -50,7 +51,7 @@ ROLES = {
     ], "red robe with golden hem, a glowing staff"),
     "novice": ("Novize", "Novizin", "Novice", [
         ("{n} gehört zu den Novizen des Feuerordens und fegt in {t} noch die Hallen.",
-         "{n} is a novice of the fire order and still sweeps the halls in {t}."),
+         "{n} is one of the fire order's novices and still sweeps the halls in {t}."),
         ("{n} lernt in {t} die ersten Feuerzauber und verbrennt sich dabei oft die Finger.",
          "{n} is learning the first fire spells in {t} and often burns {his} fingers doing so."),
     ], "plain red novice robe, shaved head, a book under the arm"),
@@ -75,8 +76,8 @@ ROLES = {
     "bandit": ("Bandit", "Banditin", "Bandit", [
         ("{n} lauert mit einer Bande Wegelagerer an der Straße bei {t}.",
          "{n} lies in wait with a band of highwaymen on the road near {t}."),
-        ("Auf {n} ist in {t} ein Kopfgeld von hundert Goldstücken ausgesetzt.",
-         "A bounty of a hundred gold coins is set on {n} in {t}."),
+        ("{n} wird in {t} mit einem Kopfgeld von hundert Goldstücken gesucht.",
+         "{n} is wanted in {t}, with a bounty of a hundred gold coins."),
         ("{n} verlangt von jedem Reisenden bei {t} einen Wegzoll.",
          "{n} demands a toll from every traveller near {t}."),
     ], "scarred face, patched leather armour, a notched sword"),
@@ -137,8 +138,8 @@ ROLES = {
     "innkeeper": ("Wirt", "Wirtin", "Innkeeper", [
         ("{n} führt die Schenke von {t}, in der sich abends Jäger und Händler treffen.",
          "{n} runs the tavern of {t}, where hunters and merchants meet in the evening."),
-        ("Bei {n} in {t} gibt es Bett, Eintopf und jedes Gerücht der Gegend.",
-         "At {n}'s in {t} there is a bed, a stew and every rumour of the region."),
+        ("{n} bietet in {t} ein Bett, einen Eintopf und jedes Gerücht der Gegend.",
+         "{n} offers a bed, a stew and every rumour of the region in {t}."),
     ], "round belly, a tankard, a stained towel over the shoulder"),
     "farmer": ("Bauer", "Bäuerin", "Farmer", [
         ("{n} bestellt die Felder bei {t} und klagt über Wölfe und Steuern.",
@@ -172,7 +173,7 @@ ROLES = {
         ("{n} hütet die Schafe auf den Weiden bei {t}.",
          "{n} tends the sheep on the pastures near {t}."),
     ], "crook, a woollen cloak, a sheepdog at the feet"),
-    "ferryman": ("Fährmann", "Fährfrau", "Ferryman", [
+    "ferryman": ("Fährmann", "Fährfrau", ("Ferryman", "Ferrywoman"), [
         ("{n} setzt bei {t} Reisende über den Fluss, für ein Kupferstück.",
          "{n} ferries travellers across the river near {t}, for a copper coin."),
     ], "wide-brimmed hat, a long pole"),
@@ -180,7 +181,7 @@ ROLES = {
         ("{n} schreibt in {t} Briefe für alle, die es selbst nicht können.",
          "{n} writes letters in {t} for all who cannot do it themselves."),
     ], "ink-stained fingers, a quill behind the ear"),
-    "priest": ("Priester", "Priesterin", "Priest", [
+    "priest": ("Priester", "Priesterin", ("Priest", "Priestess"), [
         ("{n} hält in {t} die Andachten und pflegt die Kranken.",
          "{n} holds the prayers in {t} and cares for the sick."),
     ], "white vestments, a holy symbol on a chain"),
@@ -192,7 +193,7 @@ ROLES = {
         ("{n} verwaltet {t} im Namen des Königs und hat stets zu viele Sorgen und zu wenig Wachen.",
          "{n} is the reeve of {t} and always has too many worries and too few guards."),
     ], "chain of office, a fur collar, a worried frown"),
-    "farmhand": ("Knecht", "Magd", "Farmhand", [
+    "farmhand": ("Knecht", "Magd", ("Farmhand", "Maid"), [
         ("{n} arbeitet auf einem Hof bei {t} und träumt von Abenteuern.",
          "{n} works on a farm near {t} and dreams of adventure."),
     ], "patched shirt, a rake"),
@@ -270,7 +271,7 @@ ROLES = {
         ("{n} ist weit gereist, um in {t} zu beten.",
          "{n} has travelled far to pray in {t}."),
     ], "hooded travelling cloak, a walking staff, a pilgrim's shell"),
-    "monk": ("Mönch", "Nonne", "Monk", [
+    "monk": ("Mönch", "Nonne", ("Monk", "Nun"), [
         ("{n} hat ein Gelübde abgelegt, {t} niemals zu verlassen.",
          "{n} has taken a vow never to leave {t}."),
     ], "brown habit, a rope belt, a rosary"),
@@ -372,8 +373,10 @@ PRONOUNS = {
 }
 
 AGES = ["young", "middle-aged", "old", "grey-haired", "weathered"]
-HAIR = ["red hair", "black braids", "short fair hair", "a bald head", "grey stubble", "curly brown hair",
-        "a long plait", "a bushy beard", "sharp features", "freckles"]
+HAIR = {False: ["red hair", "short fair hair", "a bald head", "grey stubble", "curly brown hair", "a bushy beard",
+               "sharp features", "a drooping moustache"],
+        True: ["red hair", "black braids", "short fair hair", "curly brown hair", "a long plait", "sharp features",
+               "freckles", "a headscarf"]}
 DRESS = {"halvenor": "linen tunic", "kelstrand": "fur-trimmed coat", "durashi": "desert robe and headscarf",
          "ulmarak": "dusty travelling clothes", "ancestors": "dusty travelling clothes"}
 
@@ -389,8 +392,8 @@ class People:
     def __init__(self, registry, region, male, female, rng, used, pic_every=3):
         self.reg = registry
         self.region = region
-        self.male = list(male)
-        self.female = list(female)
+        self.male = [n for n in male if n not in nm.RESERVED]
+        self.female = [n for n in female if n not in nm.RESERVED]
         self.rng = rng
         self.used = used  # names taken by any region
         self.count = 0
@@ -407,61 +410,60 @@ class People:
     def name(self, role, female, style):
         first = self.first(female)
         de_m, de_f, en = ROLES[role][:3]
+        if isinstance(en, tuple):
+            en = en[1] if female else en[0]
         if style == "role":
-            return f"{de_f if female else de_m} {first}", f"{en} {first}", first
+            return f"{de_f if female else de_m} {first}", f"{en} {first}"
         if style == "epithet":
             de, en_ep = nm.epithet(self.rng.randrange(100), female)
-            return f"{first} {de}", f"{first} {en_ep}", first
+            return f"{first} {de}", f"{first} {en_ep}"
         if self.region == "kelstrand":
             i = self.rng.randrange(len(nm.KELSTRAND_SURNAME))
-            return f"{first} {nm.KELSTRAND_SURNAME[i]}", f"{first} {nm.KELSTRAND_SURNAME_EN[i]}", first
+            return f"{first} {nm.KELSTRAND_SURNAME[i]}", f"{first} {nm.KELSTRAND_SURNAME_EN[i]}"
         if self.region == "durashi":
             s = nm.DURASHI_SURNAME[self.rng.randrange(len(nm.DURASHI_SURNAME))]
             if female:
                 s = s.replace("ibn ", "bint ")
             else:
                 s = s.replace("bint ", "ibn ")
-            return f"{first} {s}", f"{first} {s}", first
+            return f"{first} {s}", f"{first} {s}"
         s = nm.SURNAME_A[self.rng.randrange(len(nm.SURNAME_A))] + nm.SURNAME_B[self.rng.randrange(len(nm.SURNAME_B))]
-        return f"{first} {s}", f"{first} {s}", first
+        return f"{first} {s}", f"{first} {s}"
 
-    def make(self, role, home, female=None, style=None, extra=None, quest=False, pic=None,
-             de=None, en=None, look=None, key=None, en_name=None):
+    def make(self, role, home, female=None, style=None, extra=None, quest=False, pic=None, sentences=None):
         """A new person. extra: (German, English) appended on a new line."""
-        from world import Entity
         if female is None:
             female = self.rng.random() < 0.4
         if style is None:
             style = self.rng.choices(["role", "surname", "epithet"], [5, 3, 2])[0]
-        if key is None:
-            for _ in range(50):
-                key, en_name, first = self.name(role, female, style)
-                if key not in self.reg.entities:
-                    break
-        else:
-            first = key.split()[-1]
-        sentences = ROLES[role][3]
-        if de is None:
-            s = sentences[self.rng.randrange(len(sentences))]
-            say = (QUESTS if quest else SAYINGS)[self.rng.randrange(len(QUESTS if quest else SAYINGS))]
-            de = fill(s[0], key, home, female) + " " + fill(say[0], key, home, female)
-            en = fill(s[1], en_name, home, female) + " " + fill(say[1], en_name, home, female)
+        for _ in range(50):
+            key, en_name = self.name(role, female, style)
+            if key not in self.reg.entities:
+                break
+        sentences = sentences or ROLES[role][3]
+        s = sentences[self.rng.randrange(len(sentences))]
+        say = (QUESTS if quest else SAYINGS)[self.rng.randrange(len(QUESTS if quest else SAYINGS))]
+        de = fill(s[0], key, home, female) + " " + fill(say[0], key, home, female)
+        en = fill(s[1], en_name, home, female) + " " + fill(say[1], en_name, home, female)
         if extra:
             de += "\\n" + extra[0]
             en += "\\n" + extra[1]
         self.count += 1
-        file = None
+        file = look = None
         if pic is True or (pic is None and self.count % self.pic_every == 0):
             file = self.picture_file(key)
-            if look is None:
-                look = (f"{self.rng.choice(AGES)} {ROLES[role][2].lower()}, {self.rng.choice(HAIR)}, "
-                        f"{DRESS[self.region]}, {ROLES[role][4]}")
+            title = ROLES[role][2] if isinstance(ROLES[role][2], str) else ROLES[role][2][female]
+            look = (f"{self.rng.choice(AGES)} {'woman' if female else 'man'}, {title.lower()}, "
+                    f"{self.rng.choice(HAIR[female])}, {DRESS[self.region]}, {ROLES[role][4]}")
         e = Entity(key, en_name, de, en, pic=file, look=look, pic_kind=role)
         self.reg.add(e)
         return key
 
     def picture_file(self, key):
-        base = (key.lower().replace(" ", "_").replace("-", "_").replace("ä", "ae").replace("ö", "oe").replace("ü", "ue")
+        base = key.lower()
+        for a, b in ((" ", "_"), ("-", "_"), ("ä", "ae"), ("ö", "oe"), ("ü", "ue")):
+            base = base.replace(a, b)
+        base = (base
                 .replace("ß", "ss").replace("ø", "oe").replace("å", "aa"))
         # Some pictures lie in subfolders, written as Windows writes paths.
         folder = {"halvenor": "personen\\", "kelstrand": "kelstrand\\personen\\", "durashi": "durashi\\",

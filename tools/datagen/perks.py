@@ -29,7 +29,8 @@ PERKS = [
     ("perk silent hunter", "h", "Lautloser Jäger", "SilentHunter", "Silent hunter"),
     ("perk take animal skins", "h", "Tierfelle nehmen", "TakeAnimalSkins", "Skinning animals"),
     ("perk take reptile hides", "h", "Reptilienhäute nehmen", "TakeReptileHides", "Skinning reptiles"),
-    ("perk teeth, claws, and horns", "h", "Zähne, Krallen und Hörner", "TeethClawsAndHorns", "Teeth, claws and horns"),
+    ("perk teeth, claws, and horns", "h", "Zähne, Krallen und Hörner", "TeethClawsAndHorns",
+     "Teeth, claws and horns"),
     # magic
     ("perk ancient knowledge", "m", "Altes Wissen", "AncientKnowledge", "Ancient knowledge"),
     ("perk animal form", "m", "Tiergestalt", "AnimalForm", "Animal form"),
@@ -160,6 +161,8 @@ TEACHES = {
     "alchemist": ["alchemy", "brew mana potions", "brew Potions with permanent effects",
                   "brew transformation potions", "make fire arrows", "make poison", "Make poison arrows",
                   "poison blade", "poison resistance"],
+    "folk": ["Endurance", "Health", "strength", "endurance of the wolf", "poison resistance", "weakness resistance",
+             "resistance to cold", "resistance to heat"],
     "trainer": ["acrobatics", "endurance of the wolf", "poison resistance", "resistance to cold",
                 "resistance to heat", "weakness resistance", "Endurance", "Health", "strength"],
 }

@@ -131,6 +131,8 @@ class Places:
         self.rng = random.Random(seed)
         self.town_slots = {}
         self.used = {}
+        self.wet = []  # (x, y, r): no spot there
+        self.columns = {}
 
     def pts(self, *kinds):
         out = []
@@ -142,25 +144,38 @@ class Places:
         p = self.f[kind][index]
         return (p["x"], p["y"])
 
-    def spot(self, kind, index, n, radius, start=0):
-        """n positions spread on a small spiral around a drawn place."""
-        cx, cy = self.feature(kind, index) if isinstance(kind, str) else kind
-        out = []
-        for i in range(start, start + n):
-            r = radius * math.sqrt((i + 0.5) / max(n + start, 1))
-            a = i * self.GOLDEN + index
-            out.append((cx + r * math.cos(a), cy + r * math.sin(a) * 0.8))
-        return out
-
     def in_town(self, town, radius=None):
         """The next free spot in a town: every person of a town gets a spot of
-        its own, spiralling outwards from the town's symbol."""
+        its own, spiralling outwards from the town's symbol, past the wet
+        places (rivers running through the town)."""
         cx, cy, r0 = town
-        k = self.town_slots.get((cx, cy), 0)
-        self.town_slots[(cx, cy)] = k + 1
-        r = min(r0, 3 + 2.4 * math.sqrt(k + 1)) if radius is None else radius
-        a = k * self.GOLDEN
-        return (cx + r * math.cos(a), cy + r * math.sin(a) * 0.75)
+        while True:
+            k = self.town_slots.get((cx, cy), 0)
+            self.town_slots[(cx, cy)] = k + 1
+            r = min(r0, 3 + 2.4 * math.sqrt(k + 1)) if radius is None else radius
+            a = k * self.GOLDEN
+            p = (cx + r * math.cos(a), cy + r * math.sin(a) * 0.75)
+            if not any(dist(p, (wx, wy)) < wr for wx, wy, wr in self.wet):
+                return p
+
+    ROW = 17  # a label's height and a little
+
+    def in_column(self, town, group):
+        """The next spot of a group in a town: the groups of a town stand on
+        a small ring round its symbol, each as a column of rows."""
+        cx, cy, r0 = town
+        groups = self.columns.setdefault((cx, cy), {})
+        if group not in groups:
+            i = len(groups)
+            r = 0 if i == 0 else min(r0, 5 + 3 * math.sqrt(i))
+            groups[group] = [(cx + r * math.cos(i * self.GOLDEN), cy + r * math.sin(i * self.GOLDEN) * 0.6), 0]
+        while True:
+            (bx, by), k = groups[group]
+            groups[group][1] = k + 1
+            step = (k + 1) // 2 * (1 if k % 2 else -1)
+            p = (bx + (2 if k % 2 else -2), by + step * self.ROW)
+            if not any(dist(p, (wx, wy)) < wr for wx, wy, wr in self.wet):
+                return p
 
     def pick(self, section, pool, n, away=(), min_gap=9.0, jitter=0):
         """n positions from pool, spread over it, none nearer than min_gap to
@@ -176,13 +191,10 @@ class Places:
                 p = (p[0] + self.rng.randint(-jitter, jitter), p[1] + self.rng.randint(-jitter, jitter))
             if any(dist(p, q) < min_gap for q in taken):
                 continue
-            if any(dist(p, (ax, ay)) < ar for ax, ay, ar in away):
+            if any(dist(p, (ax, ay)) < ar for ax, ay, ar in list(away) + self.wet):
                 continue
             taken.append(p)
             out.append(p)
         if len(out) < n:
             raise ValueError(f"[{section}]: only {len(out)} of {n} places free")
         return out
-
-    def near(self, centre, pool, radius):
-        return [p for p in pool if dist(p, centre) <= radius]

@@ -1,8 +1,11 @@
 """What every map's content module uses: towns, unique things, numbered
 families and the places to put them."""
+import math
 import random
 
+import kinds
 from people import People
+from regions import shared
 from world import Entity, MapData, Places, dist
 
 TOWN_RADIUS = {"city": 24, "town": 15, "village": 10}
@@ -18,6 +21,7 @@ class Region:
         self.people = People(registry, name, male, female, random.Random(seed * 11 + 3), used_names,
                              pic_every)
         self.towns = {}
+        shared.define(registry)
 
     # towns -------------------------------------------------------------
     def town(self, name, index):
@@ -25,9 +29,19 @@ class Region:
         self.towns[name] = (t["x"], t["y"], TOWN_RADIUS[t["size"]])
         return name
 
-    def at(self, town):
-        """A spot of its own in a town."""
+    def at(self, town, section=None):
+        """A spot of its own in a town. The persons of a section whose view
+        shows every name stand in a column, one above the other, so that
+        their labels don't cover each other; the others spiral round the
+        town's symbol."""
+        # Teachers that are nothing else show their names only among the
+        # perks, but there every name shows too.
+        if section is not None and (self.shown(section) or section == "teachers"):
+            return self.pl.in_column(self.towns[town], section)
         return self.pl.in_town(self.towns[town])
+
+    def shown(self, section):
+        return dict(kinds.KINDS[self.name]).get(section) == kinds.S
 
     def centre(self, town):
         x, y, _ = self.towns[town]
@@ -64,9 +78,9 @@ class Region:
             keys.append(key)
         return keys
 
-    def person(self, section, role, town, pos=None, **kw):
+    def person(self, section, role, town, pos=None, column=None, **kw):
         key = self.people.make(role, town, **kw)
-        self.md.put(section, key, pos or self.at(town))
+        self.md.put(section, key, pos or self.at(town, column or section))
         return key
 
     # places ------------------------------------------------------------
@@ -87,11 +101,10 @@ class Region:
             ring = k // len(centres)
             a = k * 2.39996 + ring
             r = 0 if ring == 0 else radius * (0.45 + 0.3 * ring)
-            import math
             p = (c[0] + r * math.cos(a), c[1] + r * math.sin(a))
             k += 1
             taken = self.pl.used.setdefault(section, [])
-            if any(dist(p, q) < gap for q in taken):
+            if any(dist(p, q) < gap for q in taken) or any(dist(p, (x, y)) < wr for x, y, wr in self.pl.wet):
                 if k > n * 20:
                     raise ValueError(f"[{section}]: no room around the places")
                 continue

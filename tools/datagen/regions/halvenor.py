@@ -46,6 +46,8 @@ def build(reg, features, used_names):
     r = Region("halvenor", reg, features, seed=1021, used_names=used_names,
                male=nm.HALVENOR_M, female=nm.HALVENOR_F)
     md = r.md
+    # rivers through the towns
+    r.pl.wet = [(399, 92, 5), (326, 181, 4), (318, 186, 4), (480, 288, 4)]
     for name, index, de, en in TOWNS:
         r.town(name, index)
         r.thing(name, name, de, en)
@@ -111,7 +113,7 @@ def build(reg, features, used_names):
             "throughout the land.\\nTeaches: Forge weapons from pure ore.",
             pic="personen\\harlund.jpg", look="old smith, grey beard, leather apron, holding a glowing blade",
             kind="smith")
-    teach.place("Meister Harlund", r.at("Varnholm"), trade="smiths", master=True,
+    teach.place("Meister Harlund", r.at("Varnholm", "smiths"), trade="smiths", master=True,
                 names=["Forge weapons from pure ore"])
 
     for town in ["Dornhag", "Fuchsbühl", "Lindgrund", "Weidenau", "Hagenau", "Steinwacht"]:
@@ -142,8 +144,9 @@ def build(reg, features, used_names):
             teach.person("ranger", "ranger", r.nearest_town(pos), "hunter", 2, pos=pos)
         else:
             r.person("ranger", "ranger", r.nearest_town(pos), pos=pos)
-    vessari_spots = [r.at("Varnholm"), r.at("Möwenstedt"), r.pl.feature("ruins", 3), r.pl.feature("towers", 2),
-                     r.at("Brunnfeld")]
+    vessari_spots = [r.at("Varnholm", "vessari"), r.at("Möwenstedt", "vessari"), r.pl.feature("ruins", 3),
+                     r.pl.feature("towers", 2),
+                     r.at("Brunnfeld", "vessari")]
     for k, pos in enumerate(vessari_spots):
         if k < 2:
             teach.person("vessari", "vessari", r.nearest_town(pos), "thief", 2, pos=pos, style="surname")
@@ -179,7 +182,7 @@ def build(reg, features, used_names):
     ]
     for k, (key, en, town, de_d, en_d, look) in enumerate(paladins):
         r.thing(key, en, de_d, en_d, pic=f"paladine\\{key.split()[-1].lower()}.jpg", look=look, kind="paladin")
-        md.put("twelve paladins", key, r.at(town), mark=k == 0)
+        md.put("twelve paladins", key, r.at(town, "twelve paladins"), mark=k == 0)
         teach.existing(key, "twelve paladins", "paladin" if k % 2 else "warrior", 2)
 
     # teachers of their own
@@ -191,7 +194,7 @@ def build(reg, features, used_names):
     for role, town, group in own:
         teach.person(None, role, town, group, 2)
     for key in r.md.keys("NPC")[1:4]:
-        teach.existing(key, "NPC", "trainer", 1)
+        teach.existing(key, "NPC", "folk", 1)
 
     # merchants
     merchant_roles = ["grocer", "cloth", "arms", "herbs", "furs", "fish", "wine", "bowyer", "tailor", "tanner",
@@ -236,7 +239,7 @@ def build(reg, features, used_names):
     ]
     for key, en, town, de_d, en_d, look in friends:
         r.thing(key, en, de_d, en_d, pic=f"freunde\\{key.split()[0].lower()}.jpg", look=look, kind="friend")
-        md.put("friendsX", key, r.at(town))
+        md.put("friendsX", key, r.at(town, "friendsX"))
 
     # bandits
     r.thing("Räuberhauptmann Krall", "Robber Captain Krall",
@@ -285,16 +288,15 @@ def build(reg, features, used_names):
         r.thing(key, en, de_d, en_d, pic=f"orks\\{key.split()[-1].lower()}.jpg",
                 look="armoured orc warlord, spiked pauldrons, war banner", kind="orc")
         md.put("commander", key, spot)
-    for key, en, spot in [("Schamane Uzkar", "Shaman Uzkar", (760, 120)), ("Schamane Mokhtar", "Shaman Mokhtar",
-                                                                           (905, 250)),
-                          ("Schamanin Shakra", "Shamaness Shakra", (900, 640)),
-                          ("Schamane Ruzgul", "Shaman Ruzgul", (640, 545))]:
-        r.thing(key, en, f"{key.split()[-1]} ruft die Geister der Ahnen der Orks an und liest die Zukunft aus "
-                f"Knochen. Die Krieger gehorchen ihm mehr als dem Häuptling.".replace("ihm", "ihr" if "Schamanin" in key
-                                                                                        else "ihm"),
-                f"{key.split()[-1]} calls upon the orcs' ancestor spirits and reads the future in bones. The "
-                f"warriors obey {'her' if 'Schamanin' in key else 'him'} more than the chieftain.",
-                pic=f"orks\\{key.split()[-1].lower()}.jpg",
+    shamans = [("Schamane Uzkar", "Shaman Uzkar", (760, 120)), ("Schamane Mokhtar", "Shaman Mokhtar", (905, 250)),
+               ("Schamanin Shakra", "Shamaness Shakra", (900, 640)), ("Schamane Ruzgul", "Shaman Ruzgul", (640, 545))]
+    for key, en, spot in shamans:
+        she = key.startswith("Schamanin")
+        name = key.split()[-1]
+        r.thing(key, en, f"{name} ruft die Geister der Ahnen der Orks an und liest die Zukunft aus Knochen. Die "
+                f"Krieger gehorchen {'ihr' if she else 'ihm'} mehr als dem Häuptling.",
+                f"{name} calls upon the orcs' ancestor spirits and reads the future in bones. The warriors obey "
+                f"{'her' if she else 'him'} more than the chieftain.", pic=f"orks\\{name.lower()}.jpg",
                 look="orc shaman, bone staff, feathers, painted face", kind="orc")
         md.put("orc shamans", key, spot)
     orc_families = [
@@ -348,10 +350,6 @@ def build(reg, features, used_names):
         r.person("bundles of weapons quests", role, town, style="role",
                  extra=("Sucht Waffenbündel für die Verteidigung gegen die Orks.",
                         "Is looking for bundles of weapons to defend against the orcs."))
-    r.family("Waffenbündel", "Bundle of weapons",
-             "Ein in Leinen geschnürtes Bündel Schwerter und Speere, das den Orks auf dem Weg zu ihren Lagern "
-             "verloren ging.", "A bundle of swords and spears tied up in linen, lost by the orcs on the way to "
-             "their camps.")
     r.members("bundles of weapons", "Waffenbündel",
               r.pick("bundles of weapons", r.wild("road_points", "hill_points", "land_points"), 31, jitter=2),
               mark=(0, 7))
@@ -414,18 +412,6 @@ def build(reg, features, used_names):
     md.comment("creatures", "Goblins im Süden noch zählen", (600, 620))
 
     # objects -------------------------------------------------------------------
-    item_families = [
-        ("Heiltrank", "Healing potion", "Ein kleiner roter Trank, der Wunden schließt.",
-         "A small red potion that closes wounds."),
-        ("Manatrank", "Mana potion", "Ein blauer Trank, der die magische Kraft erneuert.",
-         "A blue potion that restores magical power."),
-        ("Goldbeutel", "Pouch of gold", "Ein Lederbeutel mit ein paar Dutzend Goldmünzen.",
-         "A leather pouch holding a few dozen gold coins."),
-        ("Dietrich", "Lockpick", "Ein gebogener Draht, mit dem geschickte Finger einfache Schlösser öffnen.",
-         "A bent wire with which nimble fingers open simple locks."),
-    ]
-    for key, en, de_d, en_d in item_families:
-        r.family(key, en, de_d, en_d)
     land = r.wild("land_points", "forest_points", "hill_points")
     for k, key in enumerate(["Heiltrank"] * 8 + ["Manatrank"] * 6 + ["Goldbeutel"] * 6 + ["Dietrich"] * 5):
         r.members("items", key, r.pick("items", land, 1, jitter=2))
@@ -482,18 +468,12 @@ def build(reg, features, used_names):
             "Ein Schatz, den die Suche nicht verrät: Er liegt unter einer alten Eiche in den Südhügeln.",
             "A treasure the search will not reveal: it lies beneath an old oak in the southern hills.")
 
-    r.family("Teleportstein", "Teleporter stone",
-             "Ein mannshoher Stein mit leuchtenden Runen der Ormeth. Wer den passenden Runenstein besitzt, "
-             "reist mit ihm in einem Augenblick zu einem anderen Stein.",
-             "A man-high stone with glowing runes of the Ormeth. Whoever holds the matching rune stone travels "
-             "with it to another stone in an instant.", pic="objekte\\teleportstein.jpg",
-             look="tall standing stone with glowing blue runes", kind="object")
     for name, en, (kind, i) in [("Teleportstein Varnholm", "Teleporter stone Varnholm", ("towns", 0)),
                                 ("Teleportstein Möwenstedt", "Teleporter stone Möwenstedt", ("towns", 3)),
                                 ("Teleportstein Steinwacht", "Teleporter stone Steinwacht", ("towns", 10))]:
         x, y = r.pl.feature(kind, i)
         r.thing(name, en, link="Teleportstein", pic="objekte\\teleportstein.jpg")
-        md.put("teleporter stones", name, (x + 18, y - 10), mark=True)
+        md.put("teleporter stones", name, (x + 18, y + 12), mark=True)
     r.members("teleporter stones", "Teleportstein",
               r.pick("teleporter stones", r.wild("road_points", "hill_points", "land_points"), 30, min_gap=24),
               portrait=False)
@@ -531,28 +511,15 @@ def build(reg, features, used_names):
         ("Feuerkelch am Steinkreis", "Fire chalice at the stone circle", ("shrines", 0), False),
         ("Feuerkelch der Nordkapelle", "Fire chalice of the northern chapel", ("shrines", 1), False),
     ]
-    r.thing("Feuerkelch", "Fire chalice",
-            "Einer der heiligen Feuerkelche des Ordens der Flamme. Werden alle Kelche entzündet, soll das "
-            "Feuer des ersten Königs zurückkehren.", "One of the sacred fire chalices of the Order of the "
-            "Flame. When all the chalices are lit, the fire of the first king is said to return.")
     for key, en, (kind, i), mark in chalices:
         x, y = r.pl.feature(kind, i)
         r.thing(key, en, link="Feuerkelch")
         md.put("fire chalices", key, (x + 8, y + 8) if kind != "towns" else r.at("Varnholm"), mark=mark)
 
     chest_places = r.pl.pts("caves", "ruins", "towers", "camps")
-    for key, en, de_d, en_d, section, n, marks in [
-        ("Magiertruhe", "Mage chest", "Eine mit Runen verschlossene Truhe. Sie enthält Spruchrollen, Tränke "
-         "oder Runensteine.", "A chest sealed with runes. It holds spell scrolls, potions or rune stones.",
-         "mage chests", 32, (3,)),
-        ("Waffentruhe", "Weapon chest", "Eine eisenbeschlagene Truhe mit Waffen, meist von guter Qualität.",
-         "An iron-bound chest of weapons, mostly of good quality.", "weapon chests", 32, (5, 17)),
-        ("Goldtruhe", "Gold chest", "Eine Truhe mit goldenen Beschlägen. In ihr liegt etwas ganz "
-         "Besonderes.", "A chest with golden fittings. Something very special lies inside.", "special chests",
-         30, (0, 9, 21)),
-    ]:
-        r.family(key, en, de_d, en_d, pic="objekte\\" + key.lower() + ".jpg",
-                 look=f"{en.lower()}, closed, ornate lock", kind="object")
+    for key, section, n, marks in [("Magiertruhe", "mage chests", 32, (3,)),
+                                   ("Waffentruhe", "weapon chests", 32, (5, 17)),
+                                   ("Goldtruhe", "special chests", 30, (0, 9, 21))]:
         spots = r.around(chest_places, n // 2, 22, section) + r.pick(section, land, n - n // 2, jitter=2)
         r.members(section, key, spots, mark=marks, portrait=False)
     md.comment("special chests", "Goldtruhe im Palast fehlt noch", r.centre("Varnholm"))
@@ -582,35 +549,19 @@ def build(reg, features, used_names):
         x, y = r.pl.feature(kind, i)
         r.thing(key, en, de_d, en_d)
         md.put("tools", key, (x + 12, y - 8))
-    r.family("Korb", "Basket", "Ein geflochtener Korb, oft mit Äpfeln, Pilzen oder etwas Brot darin.",
-             "A woven basket, often with apples, mushrooms or some bread in it.")
     r.members("baskets", "Korb", r.around([r.centre(t) for t in all_towns], 20, 26, "baskets", gap=9)
               + r.pick("baskets", r.wild("forest_points", "land_points"), 12, jitter=2))
-    r.family("Mühlstein", "Millstone", "Ein runder Mühlstein. Der Müller von Kaltenbach zahlt gut für jeden, "
-             "den man ihm bringt.", "A round millstone. The miller of Kaltenbach pays well for each one "
-             "brought to him.")
-    r.members("millstones", "Mühlstein", [(510, 78), (477, 305), (563, 669), (404, 104), (650, 320),
+    r.members("millstones", "Mühlstein", [(497, 72), (477, 305), (563, 669), (404, 104), (650, 320),
                                           (288, 204)], mark=(0,))
 
     # plants --------------------------------------------------------------------
-    r.family("Drachenwurzel", "Dragonroot", "Eine knorrige rote Wurzel, die nur an schattigen Plätzen wächst. "
-             "Alchemisten brauchen sie für Heiltränke.\\nErntezeit: Herbst.", "A gnarled red root that grows only "
-             "in shady places. Alchemists need it for healing potions.\\nHarvest time: autumn.",
-             pic="pflanzen\\drachenwurzel.jpg", look="gnarled red root with small dark leaves", kind="plant")
-    r.family("Goblinbeerenstrauch", "Goblinberry bush", "Ein Strauch mit grünen Beeren, die Goblins lieben. "
-             "Roh machen sie flink, gekocht sind sie ein Gift.", "A bush with green berries that goblins love. "
-             "Raw they make you nimble; cooked they are a poison.", pic="pflanzen\\goblinbeere.jpg",
-             look="thorny bush with bright green berries", kind="plant")
-    r.family("Kronstöckel", "King's sorrel", "Ein seltenes Kraut mit einer kronenförmigen Blüte. Es stärkt "
-             "den Geist dauerhaft.", "A rare herb with a crown-shaped flower. It strengthens the mind for "
-             "good.", pic="pflanzen\\kronstoeckel.jpg", look="herb with a golden crown-shaped flower",
-             kind="plant")
     r.members("dragonroots", "Drachenwurzel", r.pick("dragonroots", r.wild("forest_points", "land_points"), 35,
                                                      jitter=2))
     r.thing("Uralte Drachenwurzel", "Ancient dragonroot",
             "Eine Drachenwurzel, so alt und dick wie ein Arm. Ein Trank daraus soll Tote fast wieder erwecken.",
             "A dragonroot as old and thick as an arm. A potion made from it is said to almost wake the dead.",
-            pic="pflanzen\\drachenwurzel.jpg")
+            pic="pflanzen\\uralte_drachenwurzel.jpg", look="huge ancient red root, thick as an arm, glowing faintly",
+            kind="plant")
     md.put("dragonroots", "Uralte Drachenwurzel", (350, 470), mark=True)
     r.members("goblinberries", "Goblinbeerenstrauch",
               r.pick("goblinberries", r.wild("forest_points", "hill_points", "land_points"), 34, jitter=2))
@@ -623,7 +574,7 @@ def build(reg, features, used_names):
         ("Leuchtturm von Halvenor", "Lighthouse of Halvenor", ("towers", 0), "Der Leuchtturm auf der kleinen "
          "Insel weist den Schiffen den Weg in die Bucht von Möwenstedt.", "The lighthouse on the little island "
          "shows ships the way into the bay of Möwenstedt."),
-        ("Magierturm von Eschwend", "Mage tower of Eschwend", ("towers", 1), "Der Turm eines Magiers, der "
+        ("Alter Magierturm", "Old mage tower", ("towers", 1), "Der Turm eines Magiers, der "
          "vor Jahren verschwand. Die Tür ist seither verschlossen.", "The tower of a mage who vanished years "
          "ago. The door has been locked ever since."),
         ("Rabenturm", "Raven Tower", ("towers", 2), "Ein verlassener Wachturm an der Küste. Raben nisten in "
@@ -714,9 +665,9 @@ def build(reg, features, used_names):
         md.put("shrines", key, r.pl.feature("shrines", k))
 
     # caves: the six drawn ones, then the small caves in mountains and hills
-    drawn = [("Mine von Brellow", 1), ("Höhle am Kaltenbach", 0), ("Fuchshöhle", 2), ("Hügelgrotte", 3),
+    drawn = [("Mine von Brellow", 1), ("Höhle am Nordkamm", 0), ("Fuchshöhle", 2), ("Hügelgrotte", 3),
              ("Bärenhöhle", 4), ("Blutfelshöhle", 5)]
-    cave_en = {"Mine von Brellow": "Brellow Mine", "Höhle am Kaltenbach": "Cave on the Cold Brook",
+    cave_en = {"Mine von Brellow": "Brellow Mine", "Höhle am Nordkamm": "Cave on the northern ridge",
                "Fuchshöhle": "Fox cave", "Hügelgrotte": "Hill grotto", "Bärenhöhle": "Bear cave",
                "Blutfelshöhle": "Blood Rock cave"}
     for key, i in drawn:

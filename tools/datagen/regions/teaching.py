@@ -39,7 +39,7 @@ class Teaching:
         """A new teacher standing in "teachers"; its trade's section, if any,
         links to it there."""
         secs = self.choose(group, n)
-        key = self.r.person("teachers", role, town, pos=pos, extra=self.text(secs), **kw)
+        key = self.r.person("teachers", role, town, pos=pos, column=trade or "teachers", extra=self.text(secs), **kw)
         if trade:
             self.r.md.link(trade, key, "teachers")
         self.teachers.append((key, secs, "teachers", master))
