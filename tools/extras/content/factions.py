@@ -1,0 +1,108 @@
+"""The reputation list: the groups of the world, what raises and lowers one's
+standing with them, and what it brings. Contacts are looked up in the data
+files at build time; one that the data does not hold is left out."""
+
+RANKS = [
+    ("Erzfeind", "−100 bis −75", "Wird sofort angegriffen, auch in der Stadt."),
+    ("Feind", "−74 bis −25", "Wachen und Mitglieder greifen an, sobald man ihnen zu nahe kommt."),
+    ("Misstrauisch", "−24 bis −1", "Keine Aufträge, keine Lehrer, höhere Preise."),
+    ("Neutral", "0 bis 24", "Der Anfang: Handel ja, Geheimnisse nein."),
+    ("Freund", "25 bis 74", "Lehrer unterrichten, Händler geben Rabatt, besondere Aufträge."),
+    ("Verbündeter", "75 bis 100", "Zugang zu den inneren Räumen, seltene Ausrüstung, Hilfe im Kampf."),
+]
+
+# id, name, region text, contacts (names in the data), description,
+# raises [(what, points)], lowers [(what, points)], rewards, rivals
+FACTIONS = [
+    ("flamme", "Der Orden der Flamme", "Halvenor und Kelstrand", ["Abt Hallgrim", "Feuermagier Waltram"],
+     "Die Feuermagier hüten das heilige Feuer und die Kelche des ersten Königs. Sie sind mächtig, "
+     "stolz und sehr empfindlich, wenn es um schwarze Magie geht.",
+     [("einen Feuerkelch entzünden", 10), ("einen Auftrag eines Feuermagiers erfüllen", 5),
+      ("eine Spende von 100 Gold im Kloster", 2), ("einen schwarzen Magier besiegen", 8)],
+     [("einen schwarzen Zauber in Sichtweite eines Ordensmitglieds wirken", -15),
+      ("einen Novizen angreifen", -10), ("im Kloster stehlen", -20)],
+     "Ab Freund: Robe des Feuermagiers, Feuerzauber des vierten Kreises. Ab Verbündeter: Meteor.",
+     ["schwarz"]),
+    ("wasser", "Der Kreis des Wassers", "Durashi, einige in Kelstrand", ["Meisterin der Quellen Amira"],
+     "Die Wassermagier suchen die alten Quellen und heilen die Kranken der Oasen. Ihr Vertrauen "
+     "gewinnt man langsam, verliert es aber auch nicht so schnell.",
+     [("eine versiegte Quelle wieder öffnen", 10), ("Kranke in einer Oase heilen", 4),
+      ("einen Sandwurm bei einer Oase töten", 3)],
+     [("Wasser in der Wüste verweigern", -5), ("eine Oase vergiften", -40)],
+     "Ab Freund: Robe des Wassermagiers. Ab Verbündeter: Eisexplosion und freie Heilung.", []),
+    ("paladine", "Die zwölf Paladine", "alle drei Regionen", ["Paladin Aldemar", "Paladin Hedda"],
+     "Zwölf Ritter, die im Namen des ersten Königs gegen Untote und Orks kämpfen. Wer ihre Weihe will, "
+     "muss alle zwölf gesprochen haben.",
+     [("mit einem der zwölf Paladine sprechen", 3), ("eine Gruft von Untoten säubern", 8),
+      ("einen Orkhäuptling besiegen", 6), ("Gefangene befreien", 5)],
+     [("einen Unschuldigen töten", -30), ("schwarze Magie wirken", -20), ("lügen, wenn ein Paladin fragt", -3)],
+     "Ab Freund: Waffensegen und Heilung. Ab Verbündeter: die Weihe, die Rüstung der Paladine.",
+     ["schwarz", "orks"]),
+    ("druiden", "Die Druiden", "Halvenor und Kelstrand", ["Eichvater Bodwin"],
+     "Die Hüter der alten Steine. Sie mögen keine Städte, keine Holzfäller und keine Jäger, die mehr "
+     "töten, als sie essen.",
+     [("einen Waldschrat besänftigen statt töten", 6), ("einen Steinkreis von Orks befreien", 8),
+      ("ein verletztes Tier heilen", 2)],
+     [("ein zahmes Tier töten", -10), ("an einem heiligen Stein Feuer legen", -25),
+      ("mehr als zehn Tiere an einem Tag jagen", -3)],
+     "Ab Freund: Tiergestalt, Druidengewand. Ab Verbündeter: Seelenwanderung.", []),
+    ("waldlaeufer", "Der Ring der Waldläufer", "Halvenor", ["@ranger"],
+     "Ein loser Bund von Spähern, die die Pfade des Landes bewachen und den Rebellen heimlich helfen.",
+     [("ein Banditenlager ausheben", 6), ("eine Nachricht über die Orks überbringen", 4),
+      ("einen verirrten Reisenden zurückbringen", 3)],
+     [("einen Waldläufer verraten", -50), ("Fallen der Waldläufer plündern", -5)],
+     "Ab Freund: Waldläuferrüstung, Lautloser Jäger. Ab Verbündeter: der geheime Pfad.", ["banditen"]),
+    ("vessari", "Die Vessari", "Durashi und Halvenor", ["@vessari"],
+     "Die Bruderschaft der Klingen. Niemand gibt zu, sie zu kennen; wer sie sucht, wird gefunden.",
+     [("einen Auftrag der Bruderschaft ohne Zeugen erledigen", 10), ("schweigen, wenn man verhört wird", 5)],
+     [("einen Vessari an die Wache verraten", -60), ("einen Auftrag mit Zeugen erledigen", -5)],
+     "Ab Freund: Gewand der Vessari, Meucheln. Ab Verbündeter: die Schatzkammer von Al Sahir.",
+     ["paladine"]),
+    ("buerger", "Die Bürger Halvenors", "Halvenor", ["Vogt Gerwin", "Brunnenwirt Oskar"],
+     "Bauern, Handwerker und Wirte. Sie wollen vor allem eines: dass die Orks und Banditen fortbleiben "
+     "und die Mühlen sich drehen.",
+     [("einen Mühlstein zu einem Müller bringen", 3), ("Waffenbündel zu den Dörfern bringen", 4),
+      ("einen Bauernhof verteidigen", 6), ("eine Runde im Wirtshaus ausgeben", 1)],
+     [("beim Stehlen erwischt werden", -8), ("einen Bürger angreifen", -15), ("Schafe reißen lassen", -2)],
+     "Ab Freund: Rabatt bei allen Händlern Halvenors, ein Bett in jedem Wirtshaus.", ["banditen"]),
+    ("rebellen", "Die Rebellen", "Halvenor", ["Tavrin"],
+     "Tavrins Leute leben in den Wäldern. Sie kämpfen gegen die Orks und gegen jeden Vogt, der mit den "
+     "Orks verhandelt.",
+     [("Männer für Tavrin anwerben", 5), ("Waffenbündel in ein Rebellenlager bringen", 4),
+      ("einen Orkfeldherrn besiegen", 10)],
+     [("ein Rebellenlager verraten", -60), ("für den Vogt gegen Rebellen arbeiten", -10)],
+     "Ab Freund: Unterkunft in den Lagern. Ab Verbündeter: Tavrins Schwert.", ["orks"]),
+    ("jarl", "Das Volk des Jarls", "Kelstrand", ["Jarl Ragnhild"],
+     "Die Nordleute Kelstrands achten Mut, Wort und Met. Wer sich im Zweikampf bewährt, dem stehen die "
+     "Hallen offen.",
+     [("einen Zweikampf in der Halle gewinnen", 6), ("den Eisenhelm des Jarls zurückbringen", 15),
+      ("einen Eistroll erlegen", 4), ("mit den Skalden singen", 1)],
+     [("ein Wort brechen", -15), ("einen Zweikampf verweigern", -3), ("Walfang in der Schonzeit", -5)],
+     "Ab Freund: Jarlsrüstung, Hörnerhelm. Ab Verbündeter: ein Platz an der Tafel des Jarls.", []),
+    ("nomaden", "Die Stämme der Nomaden", "Durashi", ["@nomad tribe leaders"],
+     "Die Stämme ziehen von Oase zu Oase. Gastfreundschaft ist ihnen heilig – und Rache auch.",
+     [("einem Stamm Wasser bringen", 4), ("eine Karawane sicher geleiten", 6),
+      ("Schakale von den Herden vertreiben", 2)],
+     [("einen Gast im Zelt bestehlen", -30), ("ein Kamel töten", -10)],
+     "Ab Freund: Nomadengewand, Führer durch die Wüste. Ab Verbündeter: ein eigenes Kamel.",
+     ["banditen"]),
+    ("banditen", "Die Banditen", "Halvenor und Durashi", ["Räuberhauptmann Krall", "Wüstenfürst Rashid"],
+     "Wegelagerer und Wüstenräuber. Wer sich mit ihnen gut stellt, reist sicher – bis die Wache kommt.",
+     [("Beute mit der Bande teilen", 5), ("einen Gefangenen der Bande befreien", 8)],
+     [("einen Banditen töten", -5), ("ein Lager an die Wache verraten", -40)],
+     "Ab Freund: freies Geleit auf den Straßen, Hehler kaufen Diebesgut. Ab Verbündeter: Krummsäbel "
+     "des Wüstenfürsten.", ["buerger", "waldlaeufer", "nomaden"]),
+    ("orks", "Die Orkclans", "Halvenor, Kelstrand, Durashi", ["Häuptling Grashnak", "Orkhäuptling Thrugg"],
+     "Die meisten Orks greifen jeden Menschen an. Einige Clans aber handeln – mit dem, der stark genug "
+     "ist, sich Respekt zu verschaffen.",
+     [("einen Häuptling im Zweikampf besiegen, ohne ihn zu töten", 10), ("Waffenbündel den Orks bringen", 4)],
+     [("einen Schamanen töten", -10), ("für die Rebellen kämpfen", -5)],
+     "Ab Freund: Orkische Eisenrüstung, die Orks lassen einen durch ihre Lager ziehen.",
+     ["paladine", "rebellen"]),
+    ("schwarz", "Die schwarzen Magier", "verborgen", [],
+     "Kein Orden, sondern einzelne Meister, die einander kaum trauen. Wer ihre Gunst sucht, findet sie "
+     "in Ruinen und Gräbern.",
+     [("einen schwarzen Zauber lernen", 5), ("eine Ormeth-Reliquie bringen", 8)],
+     [("einen Feuerkelch entzünden", -10), ("einen Untoten mit Lichtmagie vernichten", -2)],
+     "Ab Freund: Schwarze Robe, Dämon beschwören.", ["flamme", "paladine"]),
+]
