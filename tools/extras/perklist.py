@@ -8,6 +8,7 @@ from worlddata import ROOT
 
 # The perk table of the data generator gives captions and categories; a
 # perk it does not know still shows, under its section name.
+sys.dont_write_bytecode = True  # leave no caches in the other tool's folder
 sys.path.insert(0, str(ROOT / "tools" / "datagen"))
 try:
     import perks as _perks

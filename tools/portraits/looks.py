@@ -44,6 +44,7 @@ def name_lists():
     global _names
     if _names is None:
         _names = (set(), set())
+        sys.dont_write_bytecode = True  # leave no caches in the other tool's folder
         sys.path.insert(0, str(ROOT / "tools" / "datagen"))
         try:
             import names as nm
