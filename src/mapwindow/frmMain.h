@@ -113,6 +113,9 @@ public:
     // The list view: the entities of a kind in the list, one chosen at a time.
     void Change(const QString& Map, const QString& Data, const QString& KindX);
     void cboItems_Click();
+    // imgMap shows the picture of that file, decoded once while the file
+    // stays the same; the start picture when it cannot be loaded.
+    void showMapPicture(const QString& path);
     // Lays the window out and draws the last view again.
     void Form_Resize();
 
@@ -169,7 +172,6 @@ protected:
 private:
     bool Form_Load();
     void addMarkerSlot();
-    void showMapPicture(const QString& path);
     void showSingle(const QString& name);
     void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
     void setDescriptionTooltip(QLabel* label);

@@ -10,7 +10,6 @@
 #include "mapwindow/ctlLocation.h"
 #include "platform/PathResolver.h"
 #include "search/frmInfo.h"
-#include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/LenientNumber.h"
@@ -432,12 +431,7 @@ void frmMain::lblCaption_MouseMove() {
 void frmMain::setDescriptionTooltip(QLabel* label) {
     const QString caption = label->text();
     const bool german = GermanInEffect();
-    QString file = DATA_INFO;
-    if (!german) {
-        const QString translated = TranslatedInfoDataPath();
-        if (!translated.isEmpty() && FileSystem::FileExists(translated))
-            file = translated;
-    }
+    const QString file = DescriptionFile(DATA_INFO);
     const auto keyOf = [german](const QString& name) {
         return (german ? name : UntranslateEntityName(name)).toLower();
     };

@@ -9,9 +9,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ModalDialogs.h"
-#include "platform/PathResolver.h"
 #include "search/Finder.h"
-#include "support/FileSystem.h"
 #include "support/IniDocument.h"
 #include "support/IniFileCache.h"
 #include "support/IniOps.h"
@@ -26,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,26 +58,6 @@ void setCaption(QLabel* label, const QString& caption) {
     label->adjustSize();
 }
 
-// A map picture, kept while its file does not change: find-again shows hit
-// after hit on the same few maps.
-QPixmap mapPicture(const QString& path) {
-    platform::FileStatus status;
-    const QString resolved = platform::resolvePath(path, &status);
-    if (!status.isRegularFile)
-        return QPixmap();
-    const QString key = QStringLiteral("frmFind|%1|%2|%3|%4")
-                            .arg(resolved)
-                            .arg(status.size)
-                            .arg(status.modifiedNs)
-                            .arg(status.changedNs);
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    if (picture.load(resolved))
-        QPixmapCache::insert(key, picture);
-    return picture;
-}
-
 // The profile lookup keeps at most this many characters of a value.
 constexpr qsizetype kMaxValueLength = 2047;
 
@@ -92,45 +69,6 @@ QString valueOf(const IniDocument* file, const QString& section, const QString& 
         return QString();
     const std::optional<QString> found = file->value(section, key);
     return found ? found->left(kMaxValueLength) : QString();
-}
-
-// LenientNumber::readWhole, with a short way for the plain whole numbers
-// that nearly all positions are.
-int wholeNumber(const QString& field) {
-    // The blanks the lenient reading skips, and no others.
-    const auto blank = [](QChar c) {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
-               c == QLatin1Char('\r');
-    };
-    QStringView text(field);
-    while (!text.isEmpty() && blank(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && blank(text.back()))
-        text.chop(1);
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text.front() == QLatin1Char('-');
-    if (negative || (!text.isEmpty() && text.front() == QLatin1Char('+')))
-        ++i;
-    const qsizetype digits = text.size() - i;
-    if (digits < 1 || digits > 9)
-        return LenientNumber::readWhole(field);
-    int value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return LenientNumber::readWhole(field);
-        value = value * 10 + (c - u'0');
-    }
-    return negative ? -value : value;
-}
-
-// The description file of the language in effect: the pack's translated
-// copy when there is one.
-QString descriptionFile(const QString& dataInfo) {
-    if (GermanInEffect())
-        return dataInfo;
-    const QString translated = TranslatedInfoDataPath();
-    return !translated.isEmpty() && FileSystem::FileExists(translated) ? translated : dataInfo;
 }
 
 } // namespace
@@ -308,7 +246,7 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
     // Both files as they are now, for the whole map.
     IniFileCache& files = IniFileCache::instance();
     const auto data = files.document(Database);
-    const auto info = files.document(descriptionFile(main ? main->DATA_INFO : QString()));
+    const auto info = files.document(DescriptionFile(main ? main->DATA_INFO : QString()));
 
     const QStringList sections = IniOps::ReadIniSectionNames(Database);
     for (const QString& s : sections) {
@@ -349,8 +287,8 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
             }
             // Read as the all-markers view reads positions: a field's leading
             // number, else 0. A link to a link thus stands at 0, 0.
-            r.X = wholeNumber(StringOps::GetField(value, 1, kComma));
-            r.Y = wholeNumber(StringOps::GetField(value, 2, kComma));
+            r.X = LenientNumber::readWhole(StringOps::GetField(value, 1, kComma));
+            r.Y = LenientNumber::readWhole(StringOps::GetField(value, 2, kComma));
             Finder.append(std::move(r));
         }
     }
@@ -370,8 +308,7 @@ void frmFind::Display(int i) {
 
     const int sx = main->ResampleX(r.X);
     const int sy = main->ResampleY(r.Y);
-    const QPixmap picture = mapPicture(r.Map);
-    main->imgMap->setPixmap(picture.isNull() ? main->StartPicture : picture);
+    main->showMapPicture(r.Map);
 
     // The marker's corner on the point itself.
     Twips::setLeft(main->ITEM, Twips2Pixel_Module::PixelsToTwipsX(sx));

@@ -7,7 +7,6 @@
 #include "mapwindow/frmMain.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
-#include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
@@ -128,9 +127,7 @@ void frmInfo::Form_Load() {
         return;
     }
 
-    QString file = TranslatedInfoDataPath();
-    if (file.isEmpty() || !FileSystem::FileExists(file))
-        file = main->DATA_INFO;
+    const QString file = DescriptionFile(main->DATA_INFO);
     // Both files are keyed by the German name, links included.
     const QString key = UntranslateEntityName(name);
     const QString text = readDescription(file, key, UntranslateEntityName);

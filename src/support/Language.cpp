@@ -1,5 +1,6 @@
 #include "support/Language.h"
 
+#include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/StringOps.h"
 
@@ -101,6 +102,14 @@ QString TranslatedInfoDataPath() {
         gLanguage.contains(QLatin1String("..")))
         return QString();
     return gLangPath + gLanguage + QStringLiteral("/info.data");
+}
+
+QString DescriptionFile(const QString& programInfoData) {
+    if (GermanInEffect())
+        return programInfoData;
+    const QString translated = TranslatedInfoDataPath();
+    return !translated.isEmpty() && FileSystem::FileExists(translated) ? translated
+                                                                       : programInfoData;
 }
 
 void resetLanguageForTests() {

@@ -61,5 +61,10 @@ QString LanguageText(const QString& section, const QString& key, const QString& 
 // language folder; callers test the path with FileSystem::FileExists.
 QString TranslatedInfoDataPath();
 
+// The description file in effect: while a pack is in effect its translated
+// copy when that exists and is not empty, else programInfoData (the
+// program folder's info.data).
+QString DescriptionFile(const QString& programInfoData);
+
 // Every global above back to its start value (tests).
 void resetLanguageForTests();
