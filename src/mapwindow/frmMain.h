@@ -142,7 +142,8 @@ public:
     double outerWidthTwips() const;
     double outerHeightTwips() const;
 
-    // The list view's data file, kind and keys.
+    // Where the list was last filled from (set only when a list is opened),
+    // and its keys.
     QString CurrentData;
     QString CurrentKind;
     QStringList KeyList;
@@ -172,7 +173,8 @@ protected:
 private:
     bool Form_Load();
     void addMarkerSlot();
-    void showSingle(const QString& name);
+    // The single marker and its caption for an entity of that file and kind.
+    void showSingle(const QString& data, const QString& kind, const QString& name);
     void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
     void setDescriptionTooltip(QLabel* label);
     void selectListEntry(int index);

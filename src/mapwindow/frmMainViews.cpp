@@ -277,12 +277,12 @@ void frmMain::cboItems_Click() {
         lblCaption->hide();
         return;
     }
-    showSingle(text.isEmpty() ? gLastView.Item : text);
+    showSingle(CurrentData, CurrentKind, text.isEmpty() ? gLastView.Item : text);
 }
 
-void frmMain::showSingle(const QString& name) {
+void frmMain::showSingle(const QString& data, const QString& kind, const QString& name) {
     const QString key = GermanInEffect() ? name : UntranslateEntityName(name);
-    const QPoint position = positionOf(positionValue(CurrentData, CurrentKind, key));
+    const QPoint position = positionOf(positionValue(data, kind, key));
     Twips::setLeft(ITEM,
                    ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
     Twips::setTop(ITEM,
@@ -290,7 +290,7 @@ void frmMain::showSingle(const QString& name) {
     ITEM->show();
     ITEM->setDesc(name);
     lblCaption->setToolTip(QString());
-    gLastView = LastView{QString(), CurrentData, CurrentKind, QString(), false, name};
+    gLastView = LastView{QString(), data, kind, QString(), false, name};
 
     setCaption(lblCaption, QLatin1Char(' ') + name + QLatin1Char(' '));
     const float itemLeft = float(Twips::left(ITEM));
@@ -325,12 +325,13 @@ void frmMain::Form_Resize() {
 
     if (!gLastView.Item.isEmpty()) {
         Twips::setLeft(lblMultiInfo, outerWidth - Twips::width(lblMultiInfo) - kHeaderMargin);
-        CurrentData = gLastView.Data;
-        CurrentKind = gLastView.Kind;
         // The single view's own map, also after a search hit or a change of
         // language; the name is the recorded one, not a hidden list's text.
-        showMapPicture(mapPictureOf(gLastView.Data));
-        showSingle(gLastView.Item);
+        // CurrentData and CurrentKind stay the hidden list's: a later hit
+        // asks them whether the list holds its entity.
+        const LastView view = gLastView;
+        showMapPicture(mapPictureOf(view.Data));
+        showSingle(view.Data, view.Kind, view.Item);
         return;
     }
     const LastView view = gLastView;

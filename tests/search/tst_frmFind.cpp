@@ -353,31 +353,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pack");    // null: German in effect
         QTest::addColumn<QString>("listMap"); // "" : no list view shown
         QTest::addColumn<QString>("listKind");
+        QTest::addColumn<QString>("earlierHit"); // searched and redrawn by a resize first
         QTest::addColumn<bool>("selected");
 
         QTest::newRow("list of the hit's map and kind") << QString() << "halvenor"
-                                                        << "NPC" << true;
+                                                        << "NPC"
+                                                        << "" << true;
         QTest::newRow("pack: displayed names compared") << "[entities]\nWolf=Wolfie\n"
                                                         << "halvenor"
-                                                        << "NPC" << true;
+                                                        << "NPC"
+                                                        << "" << true;
         QTest::newRow("same name, other kind") << QString() << "halvenor"
-                                               << "wolves" << false;
+                                               << "wolves"
+                                               << "" << false;
         QTest::newRow("same name, other map") << QString() << "kelstrand"
-                                              << "NPC" << false;
+                                              << "NPC"
+                                              << "" << false;
         QTest::newRow("no list view since start-up") << QString() << ""
+                                                     << ""
                                                      << "" << false;
+        // A redrawn hit must not pass for the list's origin.
+        QTest::newRow("other list, earlier hit of the hit's map and kind redrawn")
+            << QString() << "kelstrand"
+            << "caves"
+            << "Aal" << false;
+        QTest::newRow("hit's list, earlier hit of another map redrawn") << QString() << "halvenor"
+                                                                        << "NPC"
+                                                                        << "Krake" << true;
     }
 
     void listSelection() {
         QFETCH(QString, pack);
         QFETCH(QString, listMap);
         QFETCH(QString, listKind);
+        QFETCH(QString, earlierHit);
         QFETCH(bool, selected);
         folder_->writeText(
             QStringLiteral("halvenor.data"),
             QStringLiteral("[NPC]\nAal=9,9\nWolf=300,200\n[wolves]\nWolf=600,500\n"));
         folder_->writeText(QStringLiteral("kelstrand.data"),
-                           QStringLiteral("[NPC]\nWolf=700,100\n"));
+                           QStringLiteral("[NPC]\nWolf=700,100\nKrake=50,60\n"
+                                          "[caves]\nWolf=800,700\n"));
         folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Grau"));
         frmMain& main = start(pack);
         const QString name = pack.isNull() ? QStringLiteral("Wolf") : QStringLiteral("Wolfie");
@@ -385,6 +401,11 @@ private Q_SLOTS:
             const bool halvenor = listMap == QLatin1String("halvenor");
             main.Change(halvenor ? main.MAP_HALVENOR : main.MAP_KELSTRAND,
                         halvenor ? main.DATA_HALVENOR : main.DATA_KELSTRAND, listKind);
+        }
+        if (!earlierHit.isEmpty()) {
+            search(earlierHit);
+            QCOMPARE(gLastView.Item, earlierHit);
+            main.resize(900, 650);
         }
 
         search(name.left(3));
