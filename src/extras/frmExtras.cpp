@@ -1,6 +1,7 @@
 #include "extras/frmExtras.h"
 
 #include "controls/DesignFont.h"
+#include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/ToolWindow.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -58,8 +59,8 @@ frmExtras::frmExtras(QWidget* parent) : QDialog(parent) {
 
     glbExtras = new GridListbox(this);
     glbExtras->setObjectName(QStringLiteral("glbExtras"));
-    glbExtras->setSorted(true);
-    glbExtras->setNoHeader(true);
+    (void)glbExtras->ReadProperties(
+        GridListDesign(font(), QStringLiteral("Vorhandene Extras"), false));
     glbExtras->setGeometry(Twips::toPixels(120, 120, 4215, 2475));
 
     imgList = new QLabel(this);

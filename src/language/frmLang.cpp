@@ -1,10 +1,10 @@
 #include "language/frmLang.h"
 
 #include "controls/DesignFont.h"
+#include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
 #include "controls/OleColor.h"
-#include "controls/PropertyBag.h"
 #include "controls/ToolWindow.h"
 #include "language/EnumFoldersEx.h"
 #include "mapwindow/Twips.h"
@@ -89,15 +89,8 @@ frmLang::frmLang(QWidget* parent) : QDialog(parent) {
 
     glbLang = new GridListbox(this);
     glbLang->setObjectName(QStringLiteral("glbLang"));
-    {
-        PropertyBag design;
-        design.WriteProperty(QStringLiteral("Font"), DesignFont(9.75, false), font());
-        design.WriteProperty(QStringLiteral("Sorted"), true, false);
-        design.WriteProperty(QStringLiteral("NoHeader"), false, true);
-        design.WriteProperty(QStringLiteral("Caption"), QStringLiteral("Vorhandene Sprachen"),
-                             QStringLiteral("<caption>"));
-        (void)glbLang->ReadProperties(design);
-    }
+    (void)glbLang->ReadProperties(
+        GridListDesign(font(), QStringLiteral("Vorhandene Sprachen"), true));
     place(glbLang, 120, 120, 4335, 4575);
     connect(glbLang, &GridListbox::RowClick, this, &frmLang::glbLang_RowClick);
     connect(glbLang, &GridListbox::DblClick, this, &frmLang::glbLang_DblClick);

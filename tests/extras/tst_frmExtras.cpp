@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "controls/DesignFont.h"
 #include "controls/GridListbox.h"
 #include "extras/frmExtras.h"
 #include "mapwindow/frmMain.h"
@@ -72,6 +73,18 @@ private Q_SLOTS:
                  pack.isEmpty() ? QStringLiteral("A&uswählen") : QStringLiteral("Select"));
         QCOMPARE(window.btnAbort->text(),
                  pack.isEmpty() ? QStringLiteral("&Abbrechen") : QStringLiteral("Cancel"));
+    }
+
+    void listAsSaved() {
+        f_->start();
+        frmExtras window;
+        window.Form_Load();
+        const GridListbox* list = window.glbExtras;
+        QCOMPARE(list->Caption(), QStringLiteral("Vorhandene Extras"));
+        QCOMPARE(list->Font(), DesignFont(9.75, false));
+        QVERIFY(list->Font() != window.font());
+        QVERIFY(list->Sorted());
+        QVERIFY(list->NoHeader());
     }
 
     void documentsByType() {

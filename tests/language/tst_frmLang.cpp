@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "controls/DesignFont.h"
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
 #include "language/EnumFoldersEx.h"
@@ -155,6 +156,7 @@ private Q_SLOTS:
         QCOMPARE(chooser.glbLang->lvListView->headerItem()->text(0),
                  QStringLiteral("Vorhandene Sprachen"));
         QVERIFY(!chooser.glbLang->NoHeader());
+        QCOMPARE(chooser.glbLang->Font(), DesignFont(9.75, false));
         QCOMPARE(chooser.fraMetaData->title(), QStringLiteral("Aktuelle Sprache"));
         QCOMPARE(chooser.btnSelect->text(), QStringLiteral("A&uswählen"));
         QCOMPARE(chooser.btnAbort->text(), QStringLiteral("&Abbrechen"));
