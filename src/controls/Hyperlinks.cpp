@@ -20,15 +20,6 @@ QTimer* linkTimer(QWidget* form) {
                 : nullptr;
 }
 
-void paintLink(QLabel* label, quint32 colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, OleColor::toQColor(colour));
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-}
-
 } // namespace
 
 void Hyperlinks::CreateHyperlink(QWidget* ParentForm, QLabel* Label, quint32 LabelColor,
@@ -64,7 +55,7 @@ void Hyperlinks::HyperLinkWork(QWidget* ParentForm) {
         if (!record.LinkLabel)
             return;
         record.CurrentColor = wanted;
-        paintLink(record.LinkLabel, wanted);
+        designLink(record.LinkLabel, wanted);
         if (over)
             record.LinkLabel->repaint();
     }
@@ -99,6 +90,15 @@ bool Hyperlinks::IsMouseOver(QWidget* ParentForm, QLabel* Label) {
     const QPoint pointer = CursorPos();
     return topLeft.x() <= pointer.x() && pointer.x() <= bottomRight.x() &&
            topLeft.y() <= pointer.y() && pointer.y() <= bottomRight.y();
+}
+
+void Hyperlinks::designLink(QLabel* Label, quint32 LabelColor) {
+    QPalette palette = Label->palette();
+    palette.setColor(QPalette::WindowText, OleColor::toQColor(LabelColor));
+    Label->setPalette(palette);
+    QFont font = Label->font();
+    font.setUnderline(true);
+    Label->setFont(font);
 }
 
 QPoint Hyperlinks::CursorPos() {

@@ -48,6 +48,9 @@ public:
     // Whether the pointer is over Label, edges included. The label may sit in
     // a frame or another container of ParentForm.
     static bool IsMouseOver(QWidget* ParentForm, QLabel* Label);
+    // A link label as its host designs it: in that colour and underlined, so
+    // it looks like a link before the first tick.
+    static void designLink(QLabel* Label, quint32 LabelColor);
 
     const QList<HyperLinkRecord>& HyperLinks() const { return HyperLinks_; }
     QWidget* LinkParentForm() const { return LinkParentForm_; }

@@ -98,6 +98,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     lblWebSite = makeLabel(this, "lblWebSite", WebAddresses::kMakerWebSite,
                            Twips::toPixels(1320, 3540, 3000, 255), normal);
     for (QLabel* link : {lblEMail, lblWebSite}) {
+        Hyperlinks::designLink(link, OleColor::kBlue);
         link->setWordWrap(false);
         link->adjustSize();
         link->setCursor(Qt::PointingHandCursor);

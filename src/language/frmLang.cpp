@@ -126,12 +126,7 @@ frmLang::frmLang(QWidget* parent) : QDialog(parent) {
     lblWebSite = addLabel(fraMetaData, QStringLiteral("lblWebSite"), QStringLiteral("<url>"), 1200,
                           1890, 420, 240, 9.75, false);
     for (QLabel* link : {lblEMail, lblWebSite}) {
-        QFont underlined = link->font();
-        underlined.setUnderline(true);
-        link->setFont(underlined);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, OleColor::toQColor(OleColor::kBlue));
-        link->setPalette(palette);
+        Hyperlinks::designLink(link, OleColor::kBlue);
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
         setLabelText(link, link->text());

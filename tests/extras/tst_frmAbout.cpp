@@ -110,6 +110,16 @@ private Q_SLOTS:
         }
     }
 
+    void linksBlueAndUnderlinedBeforeTheFirstTick() {
+        f_->start();
+        frmAbout box;
+        box.Form_Load();
+        for (const QLabel* link : {box.lblEMail, box.lblWebSite}) {
+            QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QVERIFY(link->font().underline());
+        }
+    }
+
     void links() {
         f_->start();
         frmAbout box;
