@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr quint32 kSystemColour = 0x80000000;
 constexpr quint32 kWindowBackground = 0x80000005;
 constexpr quint32 kWindowText = 0x80000008;
 constexpr quint32 kButtonFace = 0x8000000F;
@@ -27,53 +26,6 @@ constexpr int kPictureSize = 16;
 constexpr double kColumnMarginTwips = 100;
 
 const QString kCaptionDefault = QStringLiteral("<caption>");
-
-struct SystemColour {
-    QPalette::ColorGroup group;
-    QPalette::ColorRole role;
-};
-
-// The Windows system colours 0 to 24 in the palette's terms.
-constexpr SystemColour kSystemColours[] = {
-    {QPalette::Active, QPalette::Button},          // scroll bar
-    {QPalette::Active, QPalette::Dark},            // desktop
-    {QPalette::Active, QPalette::Highlight},       // active caption
-    {QPalette::Active, QPalette::Mid},             // inactive caption
-    {QPalette::Active, QPalette::Window},          // menu
-    {QPalette::Active, QPalette::Base},            // window
-    {QPalette::Active, QPalette::Shadow},          // window frame
-    {QPalette::Active, QPalette::WindowText},      // menu text
-    {QPalette::Active, QPalette::Text},            // window text
-    {QPalette::Active, QPalette::HighlightedText}, // caption text
-    {QPalette::Active, QPalette::Button},          // active border
-    {QPalette::Active, QPalette::Button},          // inactive border
-    {QPalette::Active, QPalette::Mid},             // application workspace
-    {QPalette::Active, QPalette::Highlight},       // highlight
-    {QPalette::Active, QPalette::HighlightedText}, // highlight text
-    {QPalette::Active, QPalette::Button},          // button face
-    {QPalette::Active, QPalette::Dark},            // button shadow
-    {QPalette::Disabled, QPalette::Text},          // grey text
-    {QPalette::Active, QPalette::ButtonText},      // button text
-    {QPalette::Disabled, QPalette::WindowText},    // inactive caption text
-    {QPalette::Active, QPalette::Light},           // button highlight
-    {QPalette::Active, QPalette::Shadow},          // 3D dark shadow
-    {QPalette::Active, QPalette::Midlight},        // 3D light
-    {QPalette::Active, QPalette::ToolTipText},     // info text
-    {QPalette::Active, QPalette::ToolTipBase},     // info background
-};
-
-std::optional<QColor> resolveColour(quint32 colour) {
-    if (colour & kSystemColour) {
-        const quint32 index = colour & ~kSystemColour;
-        if (index >= std::size(kSystemColours))
-            return std::nullopt;
-        const SystemColour& system = kSystemColours[index];
-        return QApplication::palette().color(system.group, system.role);
-    }
-    if (colour > 0x00FFFFFF)
-        return std::nullopt;
-    return OleColor::toQColor(colour);
-}
 
 // What the image list keeps of a picture: 16 x 16, light grey see-through.
 QPixmap maskedPicture(const QPixmap& picture) {
@@ -278,7 +230,7 @@ void GridListbox::setFont(const QFont& New_Font) {
 }
 
 ControlError GridListbox::setForeColor(quint32 New_ForeColor) {
-    if (!resolveColour(New_ForeColor))
+    if (!OleColor::resolve(New_ForeColor))
         return ControlError::InvalidPropertyValue;
     foreColor_ = New_ForeColor;
     applyColours();
@@ -287,7 +239,7 @@ ControlError GridListbox::setForeColor(quint32 New_ForeColor) {
 }
 
 ControlError GridListbox::setBackColor(quint32 New_BackColor) {
-    if (!resolveColour(New_BackColor))
+    if (!OleColor::resolve(New_BackColor))
         return ControlError::InvalidPropertyValue;
     backColor_ = New_BackColor;
     applyColours();
@@ -424,11 +376,11 @@ ControlError GridListbox::ReadProperties(const PropertyBag& bag) {
     lvListView->setFont(bag.ReadProperty(QStringLiteral("Font"), hostFont).value<QFont>());
 
     const quint32 fore = bag.ReadProperty(QStringLiteral("ForeColor"), kWindowText).toUInt();
-    if (!resolveColour(fore))
+    if (!OleColor::resolve(fore))
         return ControlError::InvalidPropertyValue;
     foreColor_ = fore;
     const quint32 back = bag.ReadProperty(QStringLiteral("BackColor"), kWindowBackground).toUInt();
-    if (!resolveColour(back))
+    if (!OleColor::resolve(back))
         return ControlError::InvalidPropertyValue;
     backColor_ = back;
     applyColours();
@@ -490,8 +442,8 @@ void GridListbox::UserControl_Resize() {
 }
 
 void GridListbox::applyColours() {
-    const QColor back = resolveColour(backColor_).value_or(QColor(Qt::white));
-    const QColor fore = resolveColour(foreColor_).value_or(QColor(Qt::black));
+    const QColor back = OleColor::resolve(backColor_).value_or(QColor(Qt::white));
+    const QColor fore = OleColor::resolve(foreColor_).value_or(QColor(Qt::black));
     QPalette palette = lvListView->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, back);

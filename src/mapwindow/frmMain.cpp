@@ -120,6 +120,13 @@ void frmMain::createControls() {
     linMenuSep->setObjectName(QStringLiteral("linMenuSep"));
     linMenuSep->setFrameShape(QFrame::HLine);
     linMenuSep->setFrameShadow(QFrame::Plain);
+    {
+        // A plain line is drawn in the text colour.
+        QPalette palette = linMenuSep->palette();
+        palette.setColor(QPalette::WindowText,
+                         OleColor::resolve(OleColor::kAppWorkspace).value_or(Qt::gray));
+        linMenuSep->setPalette(palette);
+    }
     linMenuSep->setGeometry(0, 0, Twips::toPixelsX(kClientWidthTwips), 1);
 
     ITEM = new ctlLocation(client);

@@ -8,8 +8,11 @@
 #include "support/Language.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFrame>
+#include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +96,15 @@ private Q_SLOTS:
                  QStringLiteral("Zeigt Informationen zur ausgewählten Entität an."));
         QVERIFY(fake_->messageBoxes.boxes.isEmpty());
         QVERIFY(!fake_->application.ended());
+    }
+
+    void menuSeparatorInTheWorkspaceColour() {
+        frmMain& w = start();
+        const QImage drawn = w.linMenuSep->grab().toImage();
+        QVERIFY(drawn.width() > 10);
+        const QColor workspace = QApplication::palette().color(QPalette::Active, QPalette::Mid);
+        QVERIFY(workspace != QColor(Qt::black));
+        QCOMPARE(drawn.pixelColor(10, 0).rgb(), workspace.rgb());
     }
 
     void menusAsDesigned() {
