@@ -114,7 +114,8 @@ public:
     void Change(const QString& Map, const QString& Data, const QString& KindX);
     void cboItems_Click();
     // imgMap shows the picture of that file, decoded once while the file
-    // stays the same; the start picture when it cannot be loaded.
+    // stays the same; the start picture when it cannot be loaded, which is
+    // likewise found out once while the file stays the same.
     void showMapPicture(const QString& path);
     // Lays the window out and draws the last view again.
     void Form_Resize();
@@ -189,7 +190,8 @@ private:
     QString listPrompt_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
-    // The picture shown last, kept while its file does not change.
+    // The picture shown last, kept while its file does not change; null
+    // when that file could not be decoded.
     QString pictureKey_;
     QPixmap picture_;
 };

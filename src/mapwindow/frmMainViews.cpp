@@ -137,19 +137,16 @@ void frmMain::showMapPicture(const QString& path) {
                             .arg(status.modifiedNs)
                             .arg(status.changedNs);
     if (key != pictureKey_) {
-        QPixmap loaded;
-        if (!status.isRegularFile || !loaded.load(resolved)) {
-            // A picture that cannot be loaded leaves the start picture; the
-            // markers are drawn on it all the same.
-            pictureKey_.clear();
-            picture_ = QPixmap();
-            imgMap->setPixmap(StartPicture);
-            return;
-        }
-        picture_ = loaded;
+        // A failure is kept as well: a damaged file is not decoded again at
+        // every view and redraw, only once it has changed.
+        picture_ = QPixmap();
+        if (status.isRegularFile)
+            picture_.load(resolved);
         pictureKey_ = key;
     }
-    imgMap->setPixmap(picture_);
+    // A picture that cannot be loaded leaves the start picture; the markers
+    // are drawn on it all the same.
+    imgMap->setPixmap(picture_.isNull() ? StartPicture : picture_);
 }
 
 void frmMain::ClearUI() {

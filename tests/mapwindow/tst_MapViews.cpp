@@ -42,6 +42,29 @@ QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
 
+// Counts the picture decoders' warnings while it lives; each failed decode
+// of a damaged JPEG gives at least one.
+class DecoderWarnings {
+public:
+    DecoderWarnings() {
+        count_ = 0;
+        previous_ = qInstallMessageHandler(&DecoderWarnings::handle);
+    }
+    ~DecoderWarnings() { qInstallMessageHandler(previous_); }
+    int count() const { return count_; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && context.category &&
+            QByteArray(context.category).startsWith("qt.gui.imageio"))
+            ++count_;
+        if (previous_)
+            previous_(type, context, text);
+    }
+    static inline int count_ = 0;
+    static inline QtMessageHandler previous_ = nullptr;
+};
+
 } // namespace
 
 // The all-markers view, the list view, the redraw and the mouse on markers.
@@ -270,6 +293,30 @@ private Q_SLOTS:
         showKind(QStringLiteral("merchants"));
         QCOMPARE(w.imgMap->pixmap().toImage(), w.StartPicture.toImage());
         QCOMPARE(visibleMarkers(), 1);
+    }
+
+    void damagedPictureIsDecodedOnceWhileUnchanged() {
+        frmMain& w = start(QStringLiteral("[merchants]\nOlaf=100,100\n"));
+        const QByteArray damaged = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(200, 'x');
+        folder_->writeBytes(QStringLiteral("halvenor.jpg"), damaged);
+        DecoderWarnings warnings;
+        showKind(QStringLiteral("merchants"));
+        const int firstDecode = warnings.count();
+        QVERIFY(firstDecode > 0);
+        showKind(QStringLiteral("merchants"));
+        w.resize(1000, 650);
+        QCOMPARE(warnings.count(), firstDecode);
+        QCOMPARE(w.imgMap->pixmap().toImage(), w.StartPicture.toImage());
+
+        // Another file under the same name is decoded again.
+        folder_->writeBytes(QStringLiteral("halvenor.jpg"), damaged + "more");
+        showKind(QStringLiteral("merchants"));
+        QVERIFY(warnings.count() > firstDecode);
+        QImage picture(1024, 768, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 60));
+        QVERIFY(picture.save(folder_->filePath(QStringLiteral("halvenor.jpg"))));
+        showKind(QStringLiteral("merchants"));
+        QVERIFY(w.imgMap->pixmap().toImage().pixelColor(10, 10).green() > 100);
     }
 
     void redrawReadsTheFileAnew() {
