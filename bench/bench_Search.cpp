@@ -122,8 +122,8 @@ public:
         entities = serial;
         writeText(QStringLiteral("info.data"), info);
         writeText(QStringLiteral("LANG/English/info.data"), translatedInfo);
-        writeText(QStringLiteral("LANG/en/en.lng"), pack);
-        writeText(QStringLiteral("zorvat.ini"), QStringLiteral("[general]\nlanguage=en\n"));
+        writeText(QStringLiteral("LANG/English/English.lng"), pack);
+        writeText(QStringLiteral("zorvat.ini"), QStringLiteral("[general]\nlanguage=English\n"));
     }
 
     Entity last; // the last record of the cache

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -268,6 +269,38 @@ private Q_SLOTS:
         QCOMPARE(gLangName, QStringLiteral("en"));
         QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
         QCOMPARE(configBytes(), expectedConfig(QStringLiteral("en")));
+    }
+
+    // A pack folder named like its language, beyond ASCII: the configuration
+    // keeps the id in Windows-1252, the next start finds the pack by it, and
+    // the pack's own folder gives the translated descriptions.
+    void packIdBeyondAscii() {
+        const QString id = QStringLiteral("Français");
+        folder_->writePack(id, QStringLiteral("[general]\nlanguage=Français\n[menus]\n"
+                                              "mnuFile=&Fichier\n[entities]\nOlaf=Olaf FR\n"));
+        const QString info = folder_->writeText(QStringLiteral("LANG/Français/info.data"),
+                                                QStringLiteral("[info]\nOlaf=Un guerrier.\n"));
+        start(QStringLiteral("Deutsch"));
+        open();
+        selectRow(id);
+        chooser_->btnSelect_Click();
+        QCOMPARE(gLangName, id);
+        QCOMPARE(configBytes(), expectedConfig(id));
+        QVERIFY(configBytes().contains("language = Fran\xE7"
+                                       "ais\r\n"));
+
+        chooser_.reset();
+        main_.reset();
+        resetProgramState();
+        main_ = std::make_unique<frmMain>(folder_->path());
+        QVERIFY(main_->Form_Initialize());
+        QCOMPARE(gLangName, id);
+        QCOMPARE(gLanguage, id);
+        QCOMPARE(gLangFile, gLangPath + id + '/' + id + ".lng");
+        QCOMPARE(caption("mnuFile"), QStringLiteral("&Fichier"));
+        QCOMPARE(gTransKeys, QStringList{QStringLiteral("Olaf")});
+        QCOMPARE(QFileInfo(DescriptionFile(main_->DATA_INFO)).canonicalFilePath(),
+                 QFileInfo(info).canonicalFilePath());
     }
 
     void nextStartShowsTheDesignCaption() {

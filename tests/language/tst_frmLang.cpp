@@ -178,47 +178,59 @@ private Q_SLOTS:
     }
 
     void packRows_data() {
+        QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("lng"); // "-" for no language file
         QTest::addColumn<QString>("bmp"); // "flag", "none" or "text"
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("shownName"); // in the frame, once clicked
-        QTest::newRow("name and flag") << kEnglish << "flag"
+        QTest::newRow("name and flag") << "xx" << kEnglish << "flag"
                                        << " English" << int(Picture::PackFlag) << "English";
-        QTest::newRow("no flag") << kEnglish << "none"
+        QTest::newRow("no flag") << "xx" << kEnglish << "none"
                                  << " English" << int(Picture::NoFlag) << "English";
-        QTest::newRow("flag no picture") << kEnglish << "text"
+        QTest::newRow("flag no picture") << "xx" << kEnglish << "text"
                                          << " English" << int(Picture::NoFlag) << "English";
-        QTest::newRow("no language file") << "-"
+        QTest::newRow("no language file") << "xx"
+                                          << "-"
                                           << "flag"
                                           << " ?" << int(Picture::PackFlag) << "";
-        QTest::newRow("empty name") << "[general]\nlanguage=  \n"
+        QTest::newRow("empty name") << "xx"
+                                    << "[general]\nlanguage=  \n"
                                     << "none"
                                     << " ?" << int(Picture::NoFlag) << "";
-        QTest::newRow("blanks around the name") << "[general]\nlanguage=  Dansk \n"
+        QTest::newRow("blanks around the name") << "xx"
+                                                << "[general]\nlanguage=  Dansk \n"
                                                 << "none"
                                                 << " Dansk" << int(Picture::NoFlag) << "Dansk";
+        // A folder named like its language, beyond ASCII.
+        QTest::newRow("id of its language name")
+            << "Français"
+            << "[general]\nlanguage=Français\nauthor=Ann\n"
+            << "flag"
+            << " Français" << int(Picture::PackFlag) << "Français";
     }
 
     void packRows() {
+        QFETCH(QString, id);
         QFETCH(QString, lng);
         QFETCH(QString, bmp);
         QFETCH(QString, text);
         QFETCH(int, picture);
         QFETCH(QString, shownName);
-        QDir().mkpath(folder_->filePath(QStringLiteral("LANG/xx")));
+        const QString pack = QStringLiteral("LANG/%1/%1").arg(id);
+        QDir().mkpath(folder_->filePath(QStringLiteral("LANG/") + id));
         if (lng != "-")
-            folder_->writePack(QStringLiteral("xx"), lng);
+            folder_->writePack(id, lng);
         if (bmp == "flag")
-            writeFlag(QStringLiteral("LANG/xx/xx.bmp"));
+            writeFlag(pack + QStringLiteral(".bmp"));
         else if (bmp == "text")
-            folder_->writeText(QStringLiteral("LANG/xx/xx.bmp"), QStringLiteral("no picture"));
+            folder_->writeText(pack + QStringLiteral(".bmp"), QStringLiteral("no picture"));
         start();
         open();
         const int row = rowTexts().indexOf(text) + 1;
         QVERIFY(row > 0);
         QCOMPARE(int(rowPicture(row)), picture);
-        QCOMPARE(chooser_->glbLang->Rows().at(row - 1).Tag(), gLangPath + "xx/xx.lng");
+        QCOMPARE(chooser_->glbLang->Rows().at(row - 1).Tag(), gLangPath + id + '/' + id + ".lng");
 
         // Clicked, the frame shows the same flag and the file's metadata.
         clickRow(row);

@@ -7,6 +7,7 @@
 #include "platform/fakes/FakePlatform.h"
 #include "search/Finder.h"
 #include "search/frmFind.h"
+#include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
@@ -21,8 +22,9 @@ namespace {
 
 const QString kSample = QStringLiteral(ZORVAT_SAMPLE_DIR);
 const QString kPics = kSample + QStringLiteral("/PICS/");
-const QString kEnglishPack = kSample + QStringLiteral("/LANG/en/en.lng");
-const QString kFrenchPack = kSample + QStringLiteral("/LANG/fr/fr.lng");
+const QString kLang = kSample + QStringLiteral("/LANG/");
+const QString kEnglishPack = kLang + QStringLiteral("English/English.lng");
+const QString kFrenchPack = kLang + QStringLiteral("Français/Français.lng");
 constexpr int kMarkerSlots = 81;
 
 struct MapFile {
@@ -275,7 +277,7 @@ private Q_SLOTS:
     // shown name turns back into the German one.
     void everyEntityHasAnEnglishName() {
         gLanguage = QStringLiteral("English");
-        gLangName = QStringLiteral("en");
+        gLangName = QStringLiteral("English");
         gLangFile = kEnglishPack;
         BuildTranslationTable();
         QVERIFY(gTransKeys.size() > 500);
@@ -369,8 +371,8 @@ private Q_SLOTS:
     void languageNames_data() {
         QTest::addColumn<QString>("pack");
         QTest::addColumn<QString>("name");
-        QTest::newRow("en") << kEnglishPack << QStringLiteral("English");
-        QTest::newRow("fr") << kFrenchPack << QStringLiteral("Français");
+        QTest::newRow("English") << kEnglishPack << QStringLiteral("English");
+        QTest::newRow("French") << kFrenchPack << QStringLiteral("Français");
     }
     void languageNames() {
         QFETCH(QString, pack);
@@ -383,6 +385,23 @@ private Q_SLOTS:
             const QString value = IniOps::ReadIniValue(pack, QStringLiteral("general"),
                                                        QLatin1String(key), QString());
             QVERIFY2(value.contains(QLatin1String(".example")), key);
+        }
+    }
+
+    // A pack's id is its folder's name and its language file's base name; the
+    // translated descriptions are looked for under its language name, so the
+    // two must agree for a pack to find its own.
+    void packsAreNamedByTheirLanguage() {
+        const QStringList folders = QDir(kLang).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(!folders.isEmpty());
+        for (const QString& id : folders) {
+            const QString file = kLang + id + QLatin1Char('/') + id + QStringLiteral(".lng");
+            QVERIFY2(FileSystem::FileExists(file), qPrintable(id));
+            QCOMPARE(IniOps::ReadIniValue(file, QStringLiteral("general"),
+                                          QStringLiteral("language"), QString()),
+                     id);
+            const QString flag = kLang + id + QLatin1Char('/') + id + QStringLiteral(".bmp");
+            QVERIFY2(!QImage(flag).isNull(), qPrintable(flag));
         }
     }
 

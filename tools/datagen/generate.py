@@ -39,6 +39,14 @@ def write_ini(path, sections):
         f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
 
 
+def write_pack(out, sections):
+    """Writes a language pack's file into a folder of its language name: the
+    program stores that id and looks for the pack's translated descriptions
+    in the folder of that name, so the two must be one."""
+    name = dict(dict(sections)["general"])["language"]
+    write_ini(os.path.join(out, "LANG", name, name + ".lng"), sections)
+
+
 def arrange_labels(name, md):
     """Orders the sections whose view shows every label so that the labels
     keep apart; returns the clashes that remain."""
@@ -134,7 +142,7 @@ def main():
         if value.startswith("#") and value[1:] not in described:
             raise ValueError(f"description of {key} links to {value[1:]}, which has none")
     write_ini(os.path.join(a.out, "info.data"), [("info", de_info)])
-    write_ini(os.path.join(a.out, "LANG", "English", "info.data"), [("info", en_info)])
+    write_ini(os.path.join(a.out, "LANG", lang.ENGLISH, "info.data"), [("info", en_info)])
 
     # the portrait index, and what each portrait is to show
     pics, files = [], {}
@@ -162,15 +170,15 @@ def main():
 
     # language packs
     entities = english.entity_table(reg, keys)
-    write_ini(os.path.join(a.out, "LANG", "en", "en.lng"), lang.english_pack(entities))
-    write_ini(os.path.join(a.out, "LANG", "fr", "fr.lng"), lang.french_pack(reg))
+    write_pack(a.out, lang.english_pack(entities))
+    write_pack(a.out, lang.french_pack(reg))
 
     for name, md in maps:
         n = len({k for _, e in md.sections.items() for k, _ in e if not k.startswith(";")})
         print(f"{name}.data: {len(md.sections)} sections, {n} entities, "
               f"{sum(1 for s in md.sections if s.startswith('perk '))} perk sections")
     print(f"info.data: {len(de_info)} descriptions; pic.ini: {len(pics)} entries, {len(files)} pictures; "
-          f"en.lng: {len(entities)} entity names")
+          f"{lang.ENGLISH}.lng: {len(entities)} entity names")
 
 
 if __name__ == "__main__":

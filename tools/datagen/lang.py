@@ -3,10 +3,14 @@ partial French one."""
 import menus
 import perks
 
+# The language names, which are also the packs' ids and folder names.
+ENGLISH = "English"
+FRENCH = "Français"
+
 
 def english_pack(entities):
     return [
-        ("general", [("language", "English"), ("version", "1.0.0"), ("author", "Merle Tannhaus"),
+        ("general", [("language", ENGLISH), ("version", "1.0.0"), ("author", "Merle Tannhaus"),
                      ("email", "translations@zorvat.example"), ("website", "www.zorvat.example/en")]),
         ("entities", entities),
         ("ui", [("FileNotFound", "The following file is missing: %s\\nThe program cannot continue."),
@@ -64,7 +68,7 @@ def french_pack(reg):
             if other.startswith(key) and other != key and not other.startswith(key + " "):
                 raise ValueError(f"fr: {key} would also translate {other}")
     return [
-        ("general", [("language", "Français"), ("version", "0.9"), ("author", "Aurélie Marchand"),
+        ("general", [("language", FRENCH), ("version", "0.9"), ("author", "Aurélie Marchand"),
                      ("email", "fr@zorvat.example"), ("website", "www.zorvat.example/fr")]),
         ("entities", words),
         ("menus", menus.french()),

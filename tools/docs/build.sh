@@ -36,6 +36,6 @@ build_help() {
 }
 
 build_help de "$root/sample/zorvat.chm"
-build_help en "$root/sample/LANG/en/zorvat.chm"
+build_help en "$root/sample/LANG/English/zorvat.chm"
 
-"$python" "$here/check_readme.py" "$root/sample/readme.html" "$root/sample/LANG/en/readme.html"
+"$python" "$here/check_readme.py" "$root/sample/readme.html" "$root/sample/LANG/English/readme.html"

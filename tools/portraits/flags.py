@@ -3,7 +3,8 @@
 
     /usr/bin/python3 tools/portraits/flags.py [SAMPLE_FOLDER]
 
-en.bmp: a red cross on white; fr.bmp: blue, white and red upright stripes.
+English.bmp: a red cross on white; Français.bmp: blue, white and red upright
+stripes. Each lies in its pack's folder, named like the pack.
 Like the built-in German flag the cloth is 16 x 12 with two rows of the grid
 list's mask grey (192, 192, 192) above and below, so the list drops them and
 all flags line up. The cloth itself never uses that grey.
@@ -41,7 +42,7 @@ def french(x, y):
 
 def main():
     root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "sample"
-    for pack, paint in (("en", english), ("fr", french)):
+    for pack, paint in (("English", english), ("Français", french)):
         out = root / "LANG" / pack / f"{pack}.bmp"
         out.parent.mkdir(parents=True, exist_ok=True)
         cloth(paint).save(out, "BMP")
