@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -25,6 +26,7 @@ const QString kPics = kSample + QStringLiteral("/PICS/");
 const QString kLang = kSample + QStringLiteral("/LANG/");
 const QString kEnglishPack = kLang + QStringLiteral("English/English.lng");
 const QString kFrenchPack = kLang + QStringLiteral("Français/Français.lng");
+const QStringList kPacks = {kEnglishPack, kFrenchPack};
 constexpr int kMarkerSlots = 81;
 
 struct MapFile {
@@ -79,6 +81,39 @@ QStringList entityNames() {
     }
     return names;
 }
+
+// The access key of a caption: the character after its first single "&"
+// ("&&" is an ampersand), case folded; a null character when it has none.
+QChar accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toCaseFolded();
+        ++i;
+    }
+    return QChar();
+}
+
+// The controls of each window whose captions a pack gives. The windows'
+// built-in English captions carry no access key, so a missing key adds none.
+struct WindowCaptions {
+    const char* section;
+    QStringList keys;
+};
+const WindowCaptions kWindowCaptions[] = {
+    {"frmFind",
+     {"searchfor", "options", "searchinnames", "searchindescriptions", "buttonfind",
+      "buttoncancel"}},
+    {"frmInfo", {"buttonclose"}},
+    {"frmPerks", {"ButtonShow", "ButtonCancel"}},
+    {"frmLang",
+     {"availablelangs", "currentlang", "author", "email", "website", "buttonselect",
+      "buttoncancel"}},
+    {"frmExtras", {"btnSelect", "btnCancel"}},
+    {"frmPrint", {"label", "optionlandscape", "optionportrait", "buttonprint", "buttoncancel"}},
+    {"frmAbout", {"description", "email", "website", "disclaimer", "sources", "thanksto"}},
+};
 
 } // namespace
 
@@ -402,6 +437,57 @@ private Q_SLOTS:
                      id);
             const QString flag = kLang + id + QLatin1Char('/') + id + QStringLiteral(".bmp");
             QVERIFY2(!QImage(flag).isNull(), qPrintable(flag));
+        }
+    }
+
+    // Within one menu and within one window, no two captions of a pack share
+    // an access key. Where a pack lacks a key the built-in English caption
+    // shows, so that is the one checked.
+    void accessKeysAreDistinct_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("defaults");
+
+        QStringList parents;
+        QHash<QString, QStringList> menuKeys;
+        QHash<QString, QStringList> menuDefaults;
+        for (const MenuTable::Entry& e : MenuTable::entries()) {
+            if (!e.langKey)
+                continue;
+            const QString parent =
+                e.parent ? QString::fromLatin1(e.parent) : QStringLiteral("menu bar");
+            if (!parents.contains(parent))
+                parents.append(parent);
+            menuKeys[parent].append(QString::fromLatin1(e.langKey));
+            menuDefaults[parent].append(QString::fromUtf8(e.englishDefault));
+        }
+        for (const QString& pack : kPacks) {
+            const QString name = QFileInfo(pack).baseName();
+            for (const QString& parent : std::as_const(parents)) {
+                QTest::addRow("%s %s", qPrintable(name), qPrintable(parent))
+                    << pack << "menus" << menuKeys.value(parent) << menuDefaults.value(parent);
+            }
+            for (const WindowCaptions& w : kWindowCaptions) {
+                QTest::addRow("%s %s", qPrintable(name), w.section)
+                    << pack << QString::fromLatin1(w.section) << w.keys
+                    << QStringList(w.keys.size(), QString());
+            }
+        }
+    }
+    void accessKeysAreDistinct() {
+        QFETCH(QString, pack);
+        QFETCH(QString, section);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, defaults);
+        QHash<QChar, QString> taken;
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QString caption = IniOps::ReadIniValue(pack, section, keys.at(i), defaults.at(i));
+            const QChar key = accessKey(caption);
+            if (key.isNull())
+                continue;
+            QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " / " + caption));
+            taken.insert(key, caption);
         }
     }
 

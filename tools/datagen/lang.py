@@ -40,7 +40,7 @@ def english_pack(entities):
                        ("ReputationList", "Reputation list"), ("ArmorList", "Armour list"),
                        ("PlantList", "Plants and herbs"), ("TeleporterStones", "Teleporter stones")]),
         ("frmPrint", [("caption", "Print map"), ("label", "Printer:"), ("optionlandscape", "&Landscape"),
-                      ("optionportrait", "&Portrait"), ("buttonprint", "&Print"), ("buttoncancel", "&Cancel")]),
+                      ("optionportrait", "P&ortrait"), ("buttonprint", "&Print"), ("buttoncancel", "&Cancel")]),
         ("frmAbout", [("caption", "About"),
                       ("description", "Interactive maps of the world of Sarnholt 3: every person, creature, "
                                       "plant and treasure at a glance."),
