@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <array>
@@ -16,6 +17,8 @@ private slots:
     void localeVariables();
     void answersOnlyTheLanguage_data();
     void answersOnlyTheLanguage();
+    void readmeSaysWhichLocalesAreGerman_data();
+    void readmeSaysWhichLocalesAreGerman();
 
 private:
     static constexpr std::array<const char*, 3> kVariables{"LC_ALL", "LC_MESSAGES", "LANG"};
@@ -145,6 +148,47 @@ void tst_Registry::answersOnlyTheLanguage() {
     QCOMPARE(value.has_value(), answered);
     if (answered)
         QCOMPARE(*value, "DEU");
+}
+
+// The read-me names the German locales: those that give "DEU" count as
+// German; the others give their own codes, which it names too.
+void tst_Registry::readmeSaysWhichLocalesAreGerman_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("abbreviation");
+    QTest::newRow("de_DE") << "de_DE"
+                           << "DEU";
+    QTest::newRow("de") << "de"
+                        << "DEU";
+    QTest::newRow("de_BE") << "de_BE"
+                           << "DEU";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "DEA";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "DES";
+    QTest::newRow("de_LU") << "de_LU"
+                           << "DEL";
+    QTest::newRow("de_LI") << "de_LI"
+                           << "DEC";
+}
+
+void tst_Registry::readmeSaysWhichLocalesAreGerman() {
+    QFETCH(QString, locale);
+    QFETCH(QString, abbreviation);
+    QCOMPARE(platform::windowsLanguageAbbreviation(locale), abbreviation);
+
+    QFile file(QStringLiteral(ZORVAT_README));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    // The bullet on the Windows language, joined into one line.
+    const QStringList bullets = QString::fromUtf8(file.readAll()).split(QStringLiteral("\n- "));
+    QString bullet;
+    for (const QString& b : bullets) {
+        if (b.contains(QLatin1String("Windows language")))
+            bullet = b.simplified();
+    }
+    QVERIFY(!bullet.isEmpty());
+    QVERIFY2(bullet.contains('`' + locale + '`'), qPrintable(bullet));
+    if (abbreviation != QLatin1String("DEU"))
+        QVERIFY2(bullet.contains('"' + abbreviation + '"'), qPrintable(bullet));
 }
 
 QTEST_GUILESS_MAIN(tst_Registry)
