@@ -33,6 +33,11 @@ int digitValue(QChar c) {
     return -1;
 }
 
+// A number too large for a double reads as 0, whatever its form.
+double inRangeOrZero(double value) {
+    return std::isfinite(value) ? value : 0;
+}
+
 double readRadix(const QString& s, qsizetype start, int radix) {
     double value = 0;
     for (qsizetype i = start; i < s.size(); ++i) {
@@ -41,7 +46,7 @@ double readRadix(const QString& s, qsizetype start, int radix) {
             break;
         value = value * radix + digit;
     }
-    return value;
+    return inRangeOrZero(value);
 }
 
 } // namespace
@@ -91,7 +96,7 @@ double read(const QString& text) {
     }
     bool ok = false;
     const double value = number.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    return ok ? inRangeOrZero(value) : 0;
 }
 
 int readWhole(const QString& text) {

@@ -32,6 +32,13 @@ private Q_SLOTS:
         QTest::newRow("sign alone") << "-" << 0;
         QTest::newRow("point alone") << "." << 0;
         QTest::newRow("huge") << "1e300" << std::numeric_limits<int>::max();
+        // Beyond what a double holds: every form reads as 0.
+        QTest::newRow("decimal out of range") << "1e400" << 0;
+        QTest::newRow("hexadecimal out of range") << "&H" + QString(300, 'F') << 0;
+        QTest::newRow("octal out of range") << "&O" + QString(400, '7') << 0;
+        QTest::newRow("hexadecimal huge but in range")
+            << "&H" + QString(255, 'F') << std::numeric_limits<int>::max();
+        QTest::newRow("long hexadecimal of small value") << "&H" + QString(300, '0') + "1F" << 31;
     }
 
     void readWhole() {
