@@ -133,16 +133,20 @@ void IniDocument::parse() {
         if (eq >= 0) {
             key = trimBlanks(t.left(eq));
             entry.equals = offset + eq;
-            const QStringView after = t.mid(eq + 1);
-            QStringView value = trimBlanks(after);
+            const QStringView raw = trimBlanks(t.mid(eq + 1));
+            // A write replaces the value with its quotes; a read leaves them out.
+            entry.writeStart = raw.isEmpty() ? entry.equals + 1 : offset + (raw.data() - t.data());
+            entry.writeLength = raw.size();
+            QStringView value = raw;
             if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
                 value = value.mid(1, value.size() - 2);
-            entry.valueStart =
-                value.isEmpty() ? entry.equals + 1 : offset + (value.data() - t.data());
+            entry.valueStart = offset + (value.data() - t.data());
             entry.valueLength = value.size();
         } else {
             key = trimBlanks(t);
-            entry.valueStart = offset + t.size();
+            entry.writeStart = offset + t.size();
+            entry.writeLength = 0;
+            entry.valueStart = entry.writeStart;
             entry.valueLength = 0;
         }
         const QString folded = caseFolded(key);
@@ -212,8 +216,8 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
         const Section& sec = sections_.at(*s);
         const auto k = sec.keys.constFind(foldName(key));
         if (k != sec.keys.constEnd()) {
-            plan.replaceStart = k->valueStart;
-            plan.replaceLength = k->valueLength;
+            plan.replaceStart = k->writeStart;
+            plan.replaceLength = k->writeLength;
             if (k->equals < 0)
                 plan.prefix = QByteArrayLiteral("=");
             return plan;

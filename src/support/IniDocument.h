@@ -50,9 +50,11 @@ private:
     };
     struct KeyEntry {
         qsizetype line = 0;
-        qsizetype equals = -1; // offset of the "=", -1 when the line has none
-        qsizetype valueStart = 0;
+        qsizetype equals = -1;    // offset of the "=", -1 when the line has none
+        qsizetype valueStart = 0; // the value as read: without its quotes
         qsizetype valueLength = 0;
+        qsizetype writeStart = 0; // the value as a write replaces it: with its quotes
+        qsizetype writeLength = 0;
     };
     struct Section {
         QString name;

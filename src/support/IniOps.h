@@ -28,11 +28,12 @@ QStringList ReadIniSectionNames(const QString& path);
 
 QStringList ReadIniKeys(const QString& path, const QString& section);
 
-// Changes only the bytes of the value written; every other byte of the file
-// stays as it was. A missing key or section is added, a missing file created.
-// The write is atomic: a failed write leaves the file as it was. The outcome
-// is not reported, as callers do not look at it; a section, key or value that
-// holds a line break is not written, since it would change other lines.
+// Changes only the bytes of the value written, its quotes included, so that
+// it reads back as written; every other byte of the file stays as it was. A
+// missing key or section is added, a missing file created. The write is
+// atomic: a failed write leaves the file as it was. The outcome is not
+// reported, as callers do not look at it; a section, key or value that holds
+// a line break is not written, since it would change other lines.
 void WriteIniValue(const QString& path, const QString& section, const QString& key,
                    const QString& value);
 

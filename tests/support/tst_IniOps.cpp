@@ -342,9 +342,26 @@ private Q_SLOTS:
         QTest::newRow("empty value filled") << QByteArray("[a]\r\nk=\r\nj=1\r\n") << "a"
                                             << "k"
                                             << "v" << QByteArray("[a]\r\nk=v\r\nj=1\r\n");
-        QTest::newRow("quoted value stays quoted") << QByteArray("[a]\r\nk=\"old\"\r\n") << "a"
-                                                   << "k"
-                                                   << "new" << QByteArray("[a]\r\nk=\"new\"\r\n");
+        // The quotes belong to the old value: a write replaces them too.
+        QTest::newRow("quoted value replaced whole") << QByteArray("[a]\r\nk=\"old\"\r\n") << "a"
+                                                     << "k"
+                                                     << "new" << QByteArray("[a]\r\nk=new\r\n");
+        QTest::newRow("empty double quotes")
+            << QByteArray("[general]\r\nlanguage=\"\"\r\n") << "general"
+            << "language"
+            << "en" << QByteArray("[general]\r\nlanguage=en\r\n");
+        QTest::newRow("empty single quotes")
+            << QByteArray("[general]\r\nlanguage=''\r\n") << "general"
+            << "language"
+            << "en" << QByteArray("[general]\r\nlanguage=en\r\n");
+        QTest::newRow("empty quotes between blanks")
+            << QByteArray("[general]\r\nlanguage= \"\" \r\nx=1\r\n") << "general"
+            << "language"
+            << "en" << QByteArray("[general]\r\nlanguage= en \r\nx=1\r\n");
+        QTest::newRow("quoted value with blanks inside")
+            << QByteArray("[a]\r\nk = 'a b ' \r\n") << "a"
+            << "k"
+            << "abc" << QByteArray("[a]\r\nk = abc \r\n");
         QTest::newRow("key without equals") << QByteArray("[a]\r\nk\r\n") << "a"
                                             << "k"
                                             << "v" << QByteArray("[a]\r\nk=v\r\n");
