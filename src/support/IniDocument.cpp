@@ -2,7 +2,12 @@
 
 #include "support/Cp1252.h"
 
+#include <QStringDecoder>
+
 namespace {
+
+// What an editor puts before the text of a file it saves as UTF-8.
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -25,9 +30,32 @@ QStringView trimSpaces(QStringView text) {
 
 } // namespace
 
-IniDocument::IniDocument(QByteArray bytes)
-    : bytes_(std::move(bytes)), text_(Cp1252::decode(bytes_)) {
+IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
+    decode();
     parse();
+}
+
+void IniDocument::decode() {
+    if (!bytes_.startsWith(kUtf8Mark)) {
+        text_ = Cp1252::decode(bytes_);
+        return;
+    }
+    utf8_ = true;
+    // A second mark is text: the text then encodes back to the same bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    text_ = decoder.decode(QByteArrayView(bytes_).sliced(kUtf8Mark.size()));
+    // Broken sequences give no byte offsets to write at.
+    writable_ = !decoder.hasError();
+}
+
+QByteArray IniDocument::encode(const QString& text) const {
+    return utf8_ ? text.toUtf8() : Cp1252::encode(text);
+}
+
+qsizetype IniDocument::byteOffset(qsizetype textOffset) const {
+    if (!utf8_)
+        return textOffset;
+    return kUtf8Mark.size() + QStringView(text_).left(textOffset).toUtf8().size();
 }
 
 QStringView IniDocument::trimBlanks(QStringView text) {
@@ -201,7 +229,7 @@ QStringList IniDocument::keysUnderExactHeader(const QString& section) const {
 QByteArray IniDocument::lineEnd() const {
     for (const Line& l : lines_) {
         if (l.endLength > 0)
-            return bytes_.mid(l.start + l.length, l.endLength);
+            return text_.mid(l.start + l.length, l.endLength).toLatin1();
     }
     return QByteArrayLiteral("\r\n");
 }
@@ -209,32 +237,35 @@ QByteArray IniDocument::lineEnd() const {
 IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QString& key) const {
     WritePlan plan;
     const QByteArray eol = lineEnd();
-    const QByteArray keyBytes = Cp1252::encode(trimBlanks(key).toString());
+    const QByteArray keyBytes = encode(trimBlanks(key).toString());
+    // Text offsets first; bytes at the end.
+    qsizetype start = text_.size();
+    qsizetype length = 0;
 
     const auto s = sectionIndex_.constFind(foldName(section));
     if (s != sectionIndex_.constEnd()) {
         const Section& sec = sections_.at(*s);
         const auto k = sec.keys.constFind(foldName(key));
         if (k != sec.keys.constEnd()) {
-            plan.replaceStart = k->writeStart;
-            plan.replaceLength = k->writeLength;
+            start = k->writeStart;
+            length = k->writeLength;
             if (k->equals < 0)
                 plan.prefix = QByteArrayLiteral("=");
-            return plan;
+        } else {
+            // A new key goes below the section's last key line.
+            const Line& after = lines_.at(sec.lastKeyLine >= 0 ? sec.lastKeyLine : sec.headerLine);
+            start = after.start + after.length + after.endLength;
+            plan.prefix = (after.endLength == 0 ? eol : QByteArray()) + keyBytes + '=';
+            plan.suffix = after.endLength == 0 ? QByteArray() : eol;
         }
-        // A new key goes below the section's last key line.
-        const Line& after = lines_.at(sec.lastKeyLine >= 0 ? sec.lastKeyLine : sec.headerLine);
-        plan.replaceStart = after.start + after.length + after.endLength;
-        plan.prefix = (after.endLength == 0 ? eol : QByteArray()) + keyBytes + '=';
-        plan.suffix = after.endLength == 0 ? QByteArray() : eol;
-        return plan;
+    } else {
+        // A new section goes at the end of the file.
+        const bool needsBreak = !lines_.isEmpty() && lines_.last().endLength == 0;
+        plan.prefix = (needsBreak ? eol : QByteArray()) + '[' +
+                      encode(trimBlanks(section).toString()) + ']' + eol + keyBytes + '=';
+        plan.suffix = eol;
     }
-
-    // A new section goes at the end of the file.
-    plan.replaceStart = bytes_.size();
-    const bool needsBreak = !lines_.isEmpty() && lines_.last().endLength == 0;
-    plan.prefix = (needsBreak ? eol : QByteArray()) + '[' +
-                  Cp1252::encode(trimBlanks(section).toString()) + ']' + eol + keyBytes + '=';
-    plan.suffix = eol;
+    plan.replaceStart = byteOffset(start);
+    plan.replaceLength = byteOffset(start + length) - plan.replaceStart;
     return plan;
 }

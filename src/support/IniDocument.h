@@ -9,9 +9,9 @@
 #include <optional>
 
 // One INI-layout file, parsed once: its bytes, its lines and the indexes that
-// answer the profile lookups and the exact-header key listing. Windows-1252
-// maps each byte to one character, so offsets into text() are byte offsets
-// into bytes().
+// answer the profile lookups and the exact-header key listing. A file is
+// Windows-1252, unless it starts with the UTF-8 byte order mark: then it is
+// UTF-8 and the mark is no part of its text.
 class IniDocument {
 public:
     explicit IniDocument(QByteArray bytes);
@@ -37,6 +37,11 @@ public:
         QByteArray suffix;
     };
     WritePlan planWrite(const QString& section, const QString& key) const;
+    // False for a UTF-8 file that holds broken sequences: a write could not
+    // tell where its bytes go.
+    bool writable() const { return writable_; }
+    // Text as this file stores it.
+    QByteArray encode(const QString& text) const;
 
     // Blanks are spaces and tabs.
     static QStringView trimBlanks(QStringView text);
@@ -65,9 +70,13 @@ private:
 
     QStringView lineText(qsizetype line) const;
     QByteArray lineEnd() const;
+    qsizetype byteOffset(qsizetype textOffset) const;
+    void decode();
     void parse();
 
     QByteArray bytes_;
+    bool utf8_ = false;
+    bool writable_ = true;
     QString text_;
     QList<Line> lines_;
     QList<Section> sections_;

@@ -1,6 +1,5 @@
 #include "support/IniOps.h"
 
-#include "support/Cp1252.h"
 #include "support/IniDocument.h"
 #include "support/IniFileCache.h"
 
@@ -75,11 +74,13 @@ void WriteIniValue(const QString& path, const QString& section, const QString& k
 
     const IniDocument empty{QByteArray()};
     const IniDocument& document = current ? *current : empty;
+    if (!document.writable())
+        return;
     const IniDocument::WritePlan plan = document.planWrite(section, key);
 
     QByteArray bytes = document.bytes();
     bytes.replace(plan.replaceStart, plan.replaceLength,
-                  plan.prefix + Cp1252::encode(value) + plan.suffix);
+                  plan.prefix + document.encode(value) + plan.suffix);
 
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))

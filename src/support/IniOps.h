@@ -6,7 +6,8 @@
 // Reading and writing the program's INI-layout files: the configuration, the
 // map data files, the description file, the language files and the portrait
 // index. Files are Windows-1252 text with CR LF line ends (bare LF is read
-// too).
+// too); a file that starts with the UTF-8 byte order mark, as an editor saves
+// it, is read as UTF-8 and written back as UTF-8 with its mark.
 //
 // ReadIniValue, ReadIniSectionNames and WriteIniValue follow the Windows
 // profile rules: header lines may carry blanks around the brackets; keys and

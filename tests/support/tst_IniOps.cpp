@@ -17,6 +17,11 @@ QByteArray cp(const char* utf8) {
     return Cp1252::encode(QString::fromUtf8(utf8));
 }
 
+// The same texts stored as an editor saves UTF-8: with the byte order mark.
+QByteArray utf8WithMark(const char* utf8) {
+    return QByteArray("\xEF\xBB\xBF") + utf8;
+}
+
 } // namespace
 
 class tst_IniOps : public QObject {
@@ -284,6 +289,116 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QStringList, expected);
         QCOMPARE(ReadIniSectionNames(write(content)), expected);
+    }
+
+    void utf8FileWithMark_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("expected");
+
+        const QByteArray pack = utf8WithMark("[general]\r\nlanguage=Français\r\n"
+                                             "[entities]\r\nÖlmühle=Moulin à huile\r\n");
+        QTest::newRow("value of the first section")
+            << pack << "value"
+            << "general"
+            << "language" << QStringList{QString::fromUtf8("Français")};
+        QTest::newRow("value under an umlaut key")
+            << pack << "value"
+            << "entities" << QString::fromUtf8("ölmühle")
+            << QStringList{QString::fromUtf8("Moulin à huile")};
+        QTest::newRow("section names") << pack << "sections"
+                                       << ""
+                                       << "" << QStringList{"general", "entities"};
+        QTest::newRow("keys under the exact first header") << pack << "keys"
+                                                           << "general"
+                                                           << "" << QStringList{"language"};
+        QTest::newRow("umlaut keys") << pack << "keys"
+                                     << "entities"
+                                     << "" << QStringList{QString::fromUtf8("Ölmühle")};
+        QTest::newRow("without the mark the bytes are Windows-1252")
+            << QByteArray("[general]\r\nlanguage=Français\r\n") << "value"
+            << "general"
+            << "language" << QStringList{QString::fromUtf8("FranÃ§ais")};
+    }
+
+    void utf8FileWithMark() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reader);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QStringList, expected);
+        const QString path = write(content);
+        if (reader == "value")
+            QCOMPARE(QStringList{ReadIniValue(path, section, key, QStringLiteral("missing"))},
+                     expected);
+        else if (reader == "sections")
+            QCOMPARE(ReadIniSectionNames(path), expected);
+        else
+            QCOMPARE(ReadIniKeys(path, section), expected);
+    }
+
+    void writeIntoUtf8FileWithMark_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray config = utf8WithMark("; Einstellungen für Zorvat\r\n"
+                                               "[general]\r\n"
+                                               "language=Deutsch\r\n"
+                                               "Grüße=Größe\r\n"
+                                               "[special]\r\n"
+                                               "NoExtras=no\r\n");
+        QTest::newRow("existing value") << config << "general"
+                                        << "language" << QString::fromUtf8("Français")
+                                        << utf8WithMark("; Einstellungen für Zorvat\r\n"
+                                                        "[general]\r\n"
+                                                        "language=Français\r\n"
+                                                        "Grüße=Größe\r\n"
+                                                        "[special]\r\n"
+                                                        "NoExtras=no\r\n");
+        QTest::newRow("umlaut key's value")
+            << config << "general" << QString::fromUtf8("grüße") << QString::fromUtf8("Maß")
+            << utf8WithMark("; Einstellungen für Zorvat\r\n"
+                            "[general]\r\n"
+                            "language=Deutsch\r\n"
+                            "Grüße=Maß\r\n"
+                            "[special]\r\n"
+                            "NoExtras=no\r\n");
+        QTest::newRow("new key") << config << "special" << QString::fromUtf8("Schrift")
+                                 << QString::fromUtf8("Größer")
+                                 << config + QString::fromUtf8("Schrift=Größer\r\n").toUtf8();
+        QTest::newRow("new section")
+            << config << QString::fromUtf8("Übersicht") << "an"
+            << "ja" << config + QString::fromUtf8("[Übersicht]\r\nan=ja\r\n").toUtf8();
+        QTest::newRow("mark alone") << utf8WithMark("") << "general"
+                                    << "language"
+                                    << "en" << utf8WithMark("[general]\r\nlanguage=en\r\n");
+        // Not UTF-8 after all: where the value lies is not known, so nothing
+        // is written.
+        QTest::newRow("broken UTF-8 left alone")
+            << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n") << "general"
+            << "language"
+            << "en" << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n");
+    }
+
+    void writeIntoUtf8FileWithMark() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        const QString path = write(before);
+        WriteIniValue(path, section, key, value);
+        QCOMPARE(read(path), after);
+        if (after != before) {
+            resetForTests();
+            QCOMPARE(ReadIniValue(path, section, key, QString()), value);
+            QCOMPARE(ReadIniSectionNames(path).count(section), 1);
+        }
     }
 
     void writeChangesOnlyTheValue_data() {
