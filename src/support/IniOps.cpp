@@ -3,8 +3,11 @@
 #include "support/IniDocument.h"
 #include "support/IniFileCache.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace IniOps {
 
@@ -22,6 +25,31 @@ QString withoutTrailingSpaces(const QString& text) {
 
 bool holdsLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// Writes the whole image over an existing file without truncating it. The
+// room a longer image needs is claimed past the old end before any old byte
+// is overwritten, so that a full medium leaves the file as it was.
+bool overwrite(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    const qint64 oldSize = file.size();
+    const qint64 newSize = bytes.size();
+    if (newSize > oldSize) {
+        const qint64 tail = newSize - oldSize;
+        if (!file.seek(oldSize) || file.write(bytes.constData() + oldSize, tail) != tail) {
+            file.resize(oldSize);
+            return false;
+        }
+    }
+    const qint64 head = std::min(oldSize, newSize);
+    if (!file.seek(0) || file.write(bytes.constData(), head) != head)
+        return false;
+    if (newSize < oldSize && !file.resize(newSize))
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -57,41 +85,59 @@ QStringList ReadIniKeys(const QString& path, const QString& section) {
     return document ? document->keysUnderExactHeader(section) : QStringList();
 }
 
-void WriteIniValue(const QString& path, const QString& section, const QString& key,
+bool WriteIniValue(const QString& path, const QString& section, const QString& key,
                    const QString& value) {
     if (path.isEmpty() || path == QLatin1String("*"))
-        return;
+        return false;
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value))
-        return;
+        return false;
     if (IniDocument::trimBlanks(section).isEmpty())
-        return;
+        return false;
 
     IniFileCache& cache = IniFileCache::instance();
     const QString target = IniFileCache::resolve(path);
     const auto current = cache.document(target);
     if (!current && QFileInfo::exists(target))
-        return; // there but unreadable: leave it alone
+        return false; // there but unreadable: leave it alone
 
     const IniDocument empty{QByteArray()};
     const IniDocument& document = current ? *current : empty;
     if (!document.writable())
-        return;
+        return false;
     const IniDocument::WritePlan plan = document.planWrite(section, key);
 
     QByteArray bytes = document.bytes();
     bytes.replace(plan.replaceStart, plan.replaceLength,
                   plan.prefix + document.encode(value) + plan.suffix);
+    if (current && bytes == current->bytes())
+        return true; // already stored, also in a file that takes no writes
+
+    // The file itself must take writes: putting a new file in its place
+    // would pass over its write protection.
+    if (current && !QFile(target).open(QIODevice::ReadWrite))
+        return false;
 
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return;
+    if (file.open(QIODevice::WriteOnly)) {
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        if (file.commit()) {
+            cache.remember(target, std::move(bytes));
+            return true;
+        }
+        // A file that cannot be replaced (a mount point of its own) may
+        // still be written over.
+        if (file.error() != QFileDevice::RenameError)
+            return false;
     }
-    if (!file.commit())
-        return;
+    // No temporary file beside it (a folder that takes no new files), or
+    // none that could take its place: write over the file itself.
+    if (!current || !overwrite(target, bytes))
+        return false;
     cache.remember(target, std::move(bytes));
+    return true;
 }
 
 void resetForTests() {

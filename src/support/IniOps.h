@@ -31,11 +31,13 @@ QStringList ReadIniKeys(const QString& path, const QString& section);
 
 // Changes only the bytes of the value written, its quotes included, so that
 // it reads back as written; every other byte of the file stays as it was. A
-// missing key or section is added, a missing file created. The write is
-// atomic: a failed write leaves the file as it was. The outcome is not
-// reported, as callers do not look at it; a section, key or value that holds
-// a line break is not written, since it would change other lines.
-void WriteIniValue(const QString& path, const QString& section, const QString& key,
+// missing key or section is added, a missing file created. The file is
+// replaced atomically where its folder takes a temporary file, else written
+// over in place; a failed write leaves the file as it was. Returns whether
+// the file now holds the value: false also for a write-protected file or
+// medium, and for a section, key or value that holds a line break, which is
+// not written since it would change other lines.
+bool WriteIniValue(const QString& path, const QString& section, const QString& key,
                    const QString& value);
 
 // Forgets every parsed file (tests).

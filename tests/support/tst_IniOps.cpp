@@ -1,11 +1,16 @@
+#include "OrdinaryUser.h"
+
 #include "support/Cp1252.h"
 #include "support/IniDocument.h"
 #include "support/IniOps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace IniOps;
 
@@ -392,7 +397,7 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QByteArray, after);
         const QString path = write(before);
-        WriteIniValue(path, section, key, value);
+        QCOMPARE(WriteIniValue(path, section, key, value), after != before);
         QCOMPARE(read(path), after);
         if (after != before) {
             resetForTests();
@@ -507,7 +512,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         const QString path = write(before);
         QCOMPARE(ReadIniKeys(path, QStringLiteral("[warm the cache]")), QStringList{});
-        WriteIniValue(path, section, key, value);
+        QCOMPARE(WriteIniValue(path, section, key, value), !value.contains(QLatin1Char('\n')));
         QCOMPARE(read(path), after);
         if (after != before) // the cache shows what was written
             QCOMPARE(ReadIniValue(path, section, key, QString()), value.trimmed());
@@ -515,17 +520,75 @@ private Q_SLOTS:
 
     void writeCreatesAMissingFile() {
         const QString path = dir_.filePath(QStringLiteral("new.ini"));
-        WriteIniValue(path, QStringLiteral("general"), QStringLiteral("language"),
-                      QStringLiteral("en"));
+        QVERIFY(WriteIniValue(path, QStringLiteral("general"), QStringLiteral("language"),
+                              QStringLiteral("en")));
         QCOMPARE(read(path), QByteArray("[general]\r\nlanguage=en\r\n"));
     }
 
     void writeIntoAMissingFolderDoesNothing() {
         const QString path = dir_.filePath(QStringLiteral("no/such/folder/x.ini"));
-        WriteIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v"));
+        QVERIFY(
+            !WriteIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("v")));
         QVERIFY(!QFile::exists(path));
         QCOMPARE(ReadIniValue(path, QStringLiteral("a"), QStringLiteral("k"), QStringLiteral("d")),
                  QStringLiteral("d"));
+    }
+
+    // A shared or packaged install: the configuration may be writable while
+    // its folder is not, so no temporary file can be made beside it.
+    void writeWhereFolderOrFileIsProtected_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode"); // -1: no file
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("both writable") << 0777 << 0666 << "en" << true;
+        QTest::newRow("only the file writable, shorter value") << 0555 << 0666 << "en" << true;
+        QTest::newRow("only the file writable, longer value")
+            << 0555 << 0666 << QString::fromUtf8("Nederlands (België)") << true;
+        QTest::newRow("file read-only") << 0777 << 0444 << "en" << false;
+        QTest::newRow("both read-only") << 0555 << 0444 << "en" << false;
+        QTest::newRow("file read-only, holding the value already")
+            << 0777 << 0444 << "Deutsch" << true;
+        QTest::newRow("no file in a read-only folder") << 0555 << -1 << "en" << false;
+    }
+
+    void writeWhereFolderOrFileIsProtected() {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(QString, value);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("zorvat.ini"));
+        const QByteArray before = cp("; Einstellungen für Zorvat\r\n[general]\r\n"
+                                     "language=Deutsch\r\n[special]\r\nNoExtras=no\r\n");
+        if (fileMode >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+        }
+        const QByteArray folderName = QFile::encodeName(folder.path());
+        QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
+        const auto restore = qScopeGuard([&] { ::chmod(folderName.constData(), 0700); });
+
+        {
+            OrdinaryUser user;
+            if (!user.active())
+                QSKIP("file permissions cannot be made to count here");
+            QCOMPARE(
+                WriteIniValue(path, QStringLiteral("general"), QStringLiteral("language"), value),
+                written);
+        }
+
+        QByteArray after = before;
+        if (written)
+            after.replace("=Deutsch", "=" + Cp1252::encode(value));
+        QCOMPARE(read(path), fileMode < 0 ? QByteArray("<missing>") : after);
+        // Nothing left beside it, whichever way the write went.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 fileMode < 0 ? QStringList() : QStringList{QStringLiteral("zorvat.ini")});
     }
 
     void cacheFollowsTheFile() {
