@@ -77,13 +77,17 @@ Hyperlinks& frmLang::HyperLinks() {
     return links;
 }
 
+QString frmLang::germanCaption() {
+    return QStringLiteral("Sprache auswählen");
+}
+
 void resetLanguageChooserForTests() {
     frmLang::HyperLinks() = Hyperlinks();
 }
 
 frmLang::frmLang(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLang"));
-    setWindowTitle(QStringLiteral("Sprache auswählen"));
+    setWindowTitle(germanCaption());
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
     setFont(DesignFont(8, false));
 

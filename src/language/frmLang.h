@@ -76,6 +76,10 @@ private:
     void showGermanMetaData();
     void showMetaData(const QString& languageFile);
     void restoreGermanMenuCaptions();
+    void reportUnsavedChoice();
+
+    // The built-in German caption.
+    static QString germanCaption();
 };
 
 // The chooser's link records back to none (tests).

@@ -6,6 +6,7 @@
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/frmMain.h"
+#include "platform/MessageBoxes.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -32,8 +33,8 @@ void frmLang::btnSelect_Click() {
         gLangName = StringOps::Trim(FileSystem::GetFileBaseName(tag));
         gLangFile = tag;
     }
-    IniOps::WriteIniValue(gIniFile, QStringLiteral("general"), QStringLiteral("language"),
-                          gLangName);
+    const bool saved = IniOps::WriteIniValue(gIniFile, QStringLiteral("general"),
+                                             QStringLiteral("language"), gLangName);
 
     if (frmMain* main = frmMain::instance()) {
         if (gLanguage == QLatin1String("Deutsch")) {
@@ -46,7 +47,33 @@ void frmLang::btnSelect_Click() {
         main->ClearUI();
         main->imgMap->setPixmap(main->StartPicture);
     }
+    // Told once the language is switched, so in the language now in effect.
+    if (!saved)
+        reportUnsavedChoice();
     accept();
+}
+
+void frmLang::reportUnsavedChoice() {
+    QString text = QStringLiteral("Die Sprachwahl konnte nicht gespeichert werden:\r\n%s");
+    QString title = germanCaption();
+    if (!GermanInEffect()) {
+        // As with the missing-file message, what a pack lacks is said in
+        // German. The line break is made before the path goes in, so a path
+        // cannot break the message.
+        const QString packText =
+            LanguageText(QStringLiteral("frmLang"), QStringLiteral("savefailed"), QString());
+        if (!packText.isEmpty()) {
+            text = packText;
+            text.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+        }
+        const QString packTitle =
+            LanguageText(QStringLiteral("frmLang"), QStringLiteral("caption"), QString());
+        if (!packTitle.isEmpty())
+            title = packTitle;
+    }
+    text.replace(QLatin1String("%s"), gIniFile);
+    platform::MessageBoxes::instance().show(this, platform::MessageBoxes::Icon::Critical, title,
+                                            text);
 }
 
 void frmLang::restoreGermanMenuCaptions() {

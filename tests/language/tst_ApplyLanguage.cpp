@@ -1,7 +1,9 @@
+#include "OrdinaryUser.h"
 #include "ProgramFolder.h"
 
 #include "controls/GridListbox.h"
 #include "language/frmLang.h"
+#include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
@@ -16,11 +18,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,7 +39,8 @@ QString config(const QString& language) {
 
 const QString kEnglish = QStringLiteral(
     "[general]\nlanguage=English\n[menus]\nmnuFile=File EN\nmiDurashiDragonroots=Roots EN\n"
-    "[ui]\nComboBoxPrompt=Pick one\n[entities]\nOlaf=Olaf EN\n");
+    "[ui]\nComboBoxPrompt=Pick one\n[entities]\nOlaf=Olaf EN\n"
+    "[frmLang]\ncaption=Choose EN\nsavefailed=Not saved in EN:\\n%s\n");
 
 QString germanCaption(const MenuTable::Entry& entry) {
     return QString::fromLatin1(entry.name) == QLatin1String("miDurashiDragonroots")
@@ -128,6 +134,9 @@ private Q_SLOTS:
         folder_->writePack(QStringLiteral("de"),
                            QStringLiteral("[general]\nlanguage=Deutsch\n[menus]\nmnuFile=Nein\n"
                                           "[entities]\nOlaf=Nein\n"));
+        folder_->writePack(
+            QStringLiteral("it"),
+            QStringLiteral("[general]\nlanguage=Italiano\n[menus]\nmnuFile=File IT\n"));
         folder_->writePack(QStringLiteral("xx"),
                            QStringLiteral("[general]\nauthor=X\n[menus]\nmnuFile=File XX\n"
                                           "[entities]\nOlaf=Nein\n"));
@@ -301,6 +310,77 @@ private Q_SLOTS:
         QCOMPARE(gTransKeys, QStringList{QStringLiteral("Olaf")});
         QCOMPARE(QFileInfo(DescriptionFile(main_->DATA_INFO)).canonicalFilePath(),
                  QFileInfo(info).canonicalFilePath());
+    }
+
+    // Only the configuration may be writable (a shared or packaged install),
+    // or not even that: the choice applies for this run all the same.
+    void saveFailureIsReported_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<QString>("row"); // a pack id, or "*"
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title"); // empty: no message
+        QTest::addColumn<QString>("text");  // "%s": the configuration's path
+        const QString german =
+            QString::fromUtf8("Die Sprachwahl konnte nicht gespeichert werden:\r\n%s");
+        QTest::newRow("German, file read-only")
+            << 0777 << 0444 << "*"
+            << "Deutsch" << QString::fromUtf8("Sprache auswählen") << german;
+        QTest::newRow("a pack with the text, file read-only") << 0777 << 0444 << "en"
+                                                              << "English"
+                                                              << "Choose EN"
+                                                              << "Not saved in EN:\r\n%s";
+        QTest::newRow("a pack without the text, file and folder read-only")
+            << 0555 << 0444 << "it"
+            << "Italiano" << QString::fromUtf8("Sprache auswählen") << german;
+        QTest::newRow("folder read-only, file writable") << 0555 << 0666 << "en"
+                                                         << "English"
+                                                         << ""
+                                                         << "";
+    }
+
+    void saveFailureIsReported() {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(QString, row);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        start(row == "*" ? QStringLiteral("en") : QStringLiteral("Deutsch"));
+        open();
+        selectRow(row);
+        const QByteArray before = configBytes();
+        const QByteArray chosen = expectedConfig(row == "*" ? QStringLiteral("Deutsch") : row);
+        const QByteArray folder = QFile::encodeName(folder_->path());
+        const QByteArray ini = QFile::encodeName(folder_->filePath(QStringLiteral("zorvat.ini")));
+        QCOMPARE(::chmod(ini.constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chmod(folder.constData(), mode_t(folderMode)), 0);
+        const auto restore = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
+
+        {
+            OrdinaryUser user;
+            if (!user.active())
+                QSKIP("file permissions cannot be made to count here");
+            chooser_->btnSelect_Click();
+        }
+
+        QCOMPARE(gLanguage, language);
+        QVERIFY(!chooser_->isVisible());
+        verifyMapCleared();
+        QCOMPARE(caption("mnuFile"), row == "en"   ? QStringLiteral("File EN")
+                                     : row == "it" ? QStringLiteral("File IT")
+                                                   : germanCaption(*MenuTable::find("mnuFile")));
+        if (title.isEmpty()) {
+            QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+            QCOMPARE(configBytes(), chosen);
+            return;
+        }
+        QCOMPARE(configBytes(), before);
+        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        const platform::FakeMessageBoxes::Box& box = fake_->messageBoxes.last();
+        QCOMPARE(box.title, title);
+        QCOMPARE(box.text, text.replace(QLatin1String("%s"), gIniFile));
+        QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
     }
 
     void nextStartShowsTheDesignCaption() {

@@ -378,7 +378,7 @@ private Q_SLOTS:
         QTest::newRow("frmLang") << kEnglishPack << "frmLang"
                                  << QStringList{"caption",      "availablelangs", "currentlang",
                                                 "author",       "email",          "website",
-                                                "buttonselect", "buttoncancel"};
+                                                "buttonselect", "buttoncancel",   "savefailed"};
         QTest::newRow("frmExtras")
             << kEnglishPack << "frmExtras"
             << QStringList{"caption",   "btnSelect",       "btnCancel",      "PerksViewer",
