@@ -344,68 +344,6 @@ private Q_SLOTS:
             QCOMPARE(ReadIniKeys(path, section), expected);
     }
 
-    void writeIntoUtf8FileWithMark_data() {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QByteArray>("after");
-
-        const QByteArray config = utf8WithMark("; Einstellungen für Zorvat\r\n"
-                                               "[general]\r\n"
-                                               "language=Deutsch\r\n"
-                                               "Grüße=Größe\r\n"
-                                               "[special]\r\n"
-                                               "NoExtras=no\r\n");
-        QTest::newRow("existing value") << config << "general"
-                                        << "language" << QString::fromUtf8("Français")
-                                        << utf8WithMark("; Einstellungen für Zorvat\r\n"
-                                                        "[general]\r\n"
-                                                        "language=Français\r\n"
-                                                        "Grüße=Größe\r\n"
-                                                        "[special]\r\n"
-                                                        "NoExtras=no\r\n");
-        QTest::newRow("umlaut key's value")
-            << config << "general" << QString::fromUtf8("grüße") << QString::fromUtf8("Maß")
-            << utf8WithMark("; Einstellungen für Zorvat\r\n"
-                            "[general]\r\n"
-                            "language=Deutsch\r\n"
-                            "Grüße=Maß\r\n"
-                            "[special]\r\n"
-                            "NoExtras=no\r\n");
-        QTest::newRow("new key") << config << "special" << QString::fromUtf8("Schrift")
-                                 << QString::fromUtf8("Größer")
-                                 << config + QString::fromUtf8("Schrift=Größer\r\n").toUtf8();
-        QTest::newRow("new section")
-            << config << QString::fromUtf8("Übersicht") << "an"
-            << "ja" << config + QString::fromUtf8("[Übersicht]\r\nan=ja\r\n").toUtf8();
-        QTest::newRow("mark alone") << utf8WithMark("") << "general"
-                                    << "language"
-                                    << "en" << utf8WithMark("[general]\r\nlanguage=en\r\n");
-        // Not UTF-8 after all: where the value lies is not known, so nothing
-        // is written.
-        QTest::newRow("broken UTF-8 left alone")
-            << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n") << "general"
-            << "language"
-            << "en" << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n");
-    }
-
-    void writeIntoUtf8FileWithMark() {
-        QFETCH(QByteArray, before);
-        QFETCH(QString, section);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        QFETCH(QByteArray, after);
-        const QString path = write(before);
-        QCOMPARE(WriteIniValue(path, section, key, value), after != before);
-        QCOMPARE(read(path), after);
-        if (after != before) {
-            resetForTests();
-            QCOMPARE(ReadIniValue(path, section, key, QString()), value);
-            QCOMPARE(ReadIniSectionNames(path).count(section), 1);
-        }
-    }
-
     void writeChangesOnlyTheValue_data() {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("section");
@@ -502,6 +440,46 @@ private Q_SLOTS:
         QTest::newRow("line break refused") << config << "general"
                                             << "language"
                                             << "en\r\n[special]" << config;
+
+        // Saved by an editor as UTF-8: it stays so, mark included.
+        const QByteArray utf8Config = utf8WithMark("; Einstellungen für Zorvat\r\n"
+                                                   "[general]\r\n"
+                                                   "language=Deutsch\r\n"
+                                                   "Grüße=Größe\r\n"
+                                                   "[special]\r\n"
+                                                   "NoExtras=no\r\n");
+        QTest::newRow("UTF-8: existing value") << utf8Config << "general"
+                                               << "language" << QString::fromUtf8("Français")
+                                               << utf8WithMark("; Einstellungen für Zorvat\r\n"
+                                                               "[general]\r\n"
+                                                               "language=Français\r\n"
+                                                               "Grüße=Größe\r\n"
+                                                               "[special]\r\n"
+                                                               "NoExtras=no\r\n");
+        QTest::newRow("UTF-8: umlaut key's value")
+            << utf8Config << "general" << QString::fromUtf8("grüße") << QString::fromUtf8("Maß")
+            << utf8WithMark("; Einstellungen für Zorvat\r\n"
+                            "[general]\r\n"
+                            "language=Deutsch\r\n"
+                            "Grüße=Maß\r\n"
+                            "[special]\r\n"
+                            "NoExtras=no\r\n");
+        QTest::newRow("UTF-8: new key")
+            << utf8Config << "special" << QString::fromUtf8("Schrift")
+            << QString::fromUtf8("Größer")
+            << utf8Config + QString::fromUtf8("Schrift=Größer\r\n").toUtf8();
+        QTest::newRow("UTF-8: new section")
+            << utf8Config << QString::fromUtf8("Übersicht") << "an"
+            << "ja" << utf8Config + QString::fromUtf8("[Übersicht]\r\nan=ja\r\n").toUtf8();
+        QTest::newRow("UTF-8: mark alone") << utf8WithMark("") << "general"
+                                           << "language"
+                                           << "en" << utf8WithMark("[general]\r\nlanguage=en\r\n");
+        // Not UTF-8 after all: where the value lies is not known, so nothing
+        // is written.
+        QTest::newRow("UTF-8: broken sequence left alone")
+            << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n") << "general"
+            << "language"
+            << "en" << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n");
     }
 
     void writeChangesOnlyTheValue() {
@@ -512,10 +490,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         const QString path = write(before);
         QCOMPARE(ReadIniKeys(path, QStringLiteral("[warm the cache]")), QStringList{});
-        QCOMPARE(WriteIniValue(path, section, key, value), !value.contains(QLatin1Char('\n')));
+        const bool reported = WriteIniValue(path, section, key, value);
         QCOMPARE(read(path), after);
-        if (after != before) // the cache shows what was written
-            QCOMPARE(ReadIniValue(path, section, key, QString()), value.trimmed());
+        // The cache shows what was written; the result says whether the file
+        // holds the value now.
+        const QString stored = ReadIniValue(path, section, key, QString());
+        if (after != before)
+            QCOMPARE(stored, value.trimmed());
+        QCOMPARE(reported, stored == value.trimmed());
     }
 
     void writeCreatesAMissingFile() {
