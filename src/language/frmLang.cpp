@@ -13,6 +13,7 @@
 #include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Shell.h"
+#include "platform/ShellTarget.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
@@ -292,9 +293,13 @@ void frmLang::lblEMail_Click() {
 }
 
 void frmLang::lblWebSite_Click() {
-    const QUrl url(QStringLiteral("http://") + lblWebSite->text(), QUrl::TolerantMode);
+    // Packs write their website with or without its scheme.
+    const QString text = lblWebSite->text();
+    const QUrl url(platform::hasWebScheme(text) ? text : QStringLiteral("http://") + text,
+                   QUrl::TolerantMode);
     // A text that makes no address opens nothing rather than something else.
-    if (!url.isValid() || url.scheme() != QLatin1String("http"))
+    if (!url.isValid() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return;
     platform::Shell::instance().execute(this, QString(), url.toString(QUrl::FullyEncoded),
                                         QString());

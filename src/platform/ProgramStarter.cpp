@@ -2,6 +2,7 @@
 
 #include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
+#include "platform/ShellTarget.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -14,11 +15,6 @@ namespace platform {
 namespace {
 
 using StarterSeam = Seam<ProgramStarter, ProcessStarter>;
-
-bool isWebAddress(const QString& text) {
-    return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}
 
 // The page the HTML host was given: its first argument, or all of them when an
 // unquoted path with blanks was split (the host takes the rest of the line).
@@ -74,7 +70,7 @@ bool ProcessStarter::startCommandLine(const QString& commandLine) {
     // Script addresses ("javascript:", "vbscript:") are never handed on.
     if (parsed.arguments.isEmpty() || !opener_)
         return false;
-    if (isWebAddress(parsed.arguments.first()))
+    if (hasWebScheme(parsed.arguments.first()))
         return opener_(QUrl(parsed.arguments.first(), QUrl::TolerantMode));
     const QString page = existingPage(parsed.arguments);
     if (page.isEmpty())

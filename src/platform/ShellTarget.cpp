@@ -36,6 +36,11 @@ QString stripSurroundingQuotes(const QString& text) {
     return text;
 }
 
+bool hasWebScheme(const QString& text) {
+    return text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+           text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
 ShellTarget ShellTarget::classify(const QString& verb, const QString& file,
                                   const QString& workingFolder) {
     ShellTarget target;

@@ -28,4 +28,7 @@ struct ShellTarget {
 // One pair of surrounding double quotes removed, as the shell does.
 QString stripSurroundingQuotes(const QString& text);
 
+// Whether text begins with "http://" or "https://", in any case.
+bool hasWebScheme(const QString& text);
+
 } // namespace platform

@@ -351,6 +351,22 @@ private Q_SLOTS:
                                           << "www.packs.example"
                                           << "mailto:ann@packs.example"
                                           << "http://www.packs.example";
+        QTest::newRow("with its scheme") << "ann@packs.example"
+                                         << "https://packs.example/de/"
+                                         << "mailto:ann@packs.example"
+                                         << "https://packs.example/de/";
+        QTest::newRow("plain http scheme") << "ann@packs.example"
+                                           << "http://packs.example"
+                                           << "mailto:ann@packs.example"
+                                           << "http://packs.example";
+        QTest::newRow("scheme in capitals") << "ann@packs.example"
+                                            << "HTTPS://packs.example"
+                                            << "mailto:ann@packs.example"
+                                            << "https://packs.example";
+        QTest::newRow("another scheme is not opened") << "ann@packs.example"
+                                                      << "javascript:alert(1)"
+                                                      << "mailto:ann@packs.example"
+                                                      << "";
     }
 
     void links() {
@@ -364,7 +380,8 @@ private Q_SLOTS:
         frmLang& chooser = open();
         chooser.lblEMail_Click();
         chooser.lblWebSite_Click();
-        QCOMPARE(fake_->shell.files(), QStringList({mail, web}));
+        const QStringList opened = web.isEmpty() ? QStringList{mail} : QStringList{mail, web};
+        QCOMPARE(fake_->shell.files(), opened);
         for (const platform::FakeShell::Call& call : std::as_const(fake_->shell.calls)) {
             QCOMPARE(call.owner, &chooser);
             QCOMPARE(call.verb, QString());
