@@ -152,8 +152,9 @@ void frmExtras::Show_CHM(const QString& File) {
 }
 
 void frmExtras::Show_HTML(const QString& File) {
-    platform::ProgramStarter::instance().startCommandLine(QStringLiteral("mshta.exe ") +
-                                                          quoted(documentPath(File)));
+    // The page goes as one argument, never inside a command line to be split again.
+    platform::ProgramStarter::instance().startProgram(QStringLiteral("mshta.exe"),
+                                                      {documentPath(File)}, QString());
 }
 
 // Started directly, with no shell between: the path is the program, nothing

@@ -403,8 +403,9 @@ void frmMain::miReadMe_Click() {
     const QString readMe = (gLangName != kGerman && FileSystem::FileExists(packReadMe))
                                ? packReadMe
                                : programFolder_ + QStringLiteral("/readme.html");
-    platform::ProgramStarter::instance().startCommandLine(QStringLiteral("mshta.exe ") +
-                                                          quoted(readMe));
+    // The page goes as one argument, never inside a command line to be split again.
+    platform::ProgramStarter::instance().startProgram(QStringLiteral("mshta.exe"), {readMe},
+                                                      QString());
 }
 
 void frmMain::openDownloadAddress(const QString& key, const QString& fallback) {

@@ -1,6 +1,5 @@
 #include "platform/ProgramStarter.h"
 
-#include "platform/CommandLine.h"
 #include "platform/PathResolver.h"
 #include "platform/ShellTarget.h"
 
@@ -15,21 +14,6 @@ namespace platform {
 namespace {
 
 using StarterSeam = Seam<ProgramStarter, ProcessStarter>;
-
-// The page the HTML host was given: its first argument, or all of them when an
-// unquoted path with blanks was split (the host takes the rest of the line).
-QString existingPage(const QStringList& arguments) {
-    QStringList candidates{arguments.first()};
-    if (arguments.size() > 1)
-        candidates.append(arguments.join(QLatin1Char(' ')));
-    for (const QString& candidate : std::as_const(candidates)) {
-        FileStatus status;
-        const QString path = resolvePath(candidate, &status);
-        if (status.exists)
-            return QFileInfo(path).absoluteFilePath();
-    }
-    return {};
-}
 
 } // namespace
 
@@ -59,27 +43,26 @@ ProcessStarter::ProcessStarter(Opener opener, Launcher launcher)
     : opener_(std::move(opener)), launcher_(std::move(launcher)) {
 }
 
-bool ProcessStarter::startCommandLine(const QString& commandLine) {
-    const CommandLine parsed = CommandLine::parse(commandLine);
-    if (parsed.program.isEmpty())
+// There is no HTML application host here; the page goes to the browser as a
+// file address. Script addresses ("javascript:", "vbscript:") are never handed on.
+bool ProcessStarter::openPage(const QString& page) {
+    if (page.isEmpty() || !opener_)
         return false;
-    if (!isHtmlHost(parsed.program))
-        return startProgram(parsed.program, parsed.arguments, QString());
-
-    // There is no HTML application host here; the page goes to the browser.
-    // Script addresses ("javascript:", "vbscript:") are never handed on.
-    if (parsed.arguments.isEmpty() || !opener_)
+    if (hasWebScheme(page))
+        return opener_(QUrl(page, QUrl::TolerantMode));
+    if (hasUrlScheme(page))
         return false;
-    if (hasWebScheme(parsed.arguments.first()))
-        return opener_(QUrl(parsed.arguments.first(), QUrl::TolerantMode));
-    const QString page = existingPage(parsed.arguments);
-    if (page.isEmpty())
+    FileStatus status;
+    const QString path = resolvePath(page, &status);
+    if (!status.exists)
         return false;
-    return opener_(QUrl::fromLocalFile(page));
+    return opener_(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 bool ProcessStarter::startProgram(const QString& program, const QStringList& arguments,
                                   const QString& workingFolder) {
+    if (isHtmlHost(program))
+        return openPage(arguments.value(0));
     if (program.isEmpty() || !launcher_)
         return false;
     // A program file may be spelled with "\" and in any case. As on Windows,

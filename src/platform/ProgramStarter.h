@@ -10,16 +10,14 @@
 
 namespace platform {
 
-// Starting another program, as Windows programs do with a command line.
-// "mshta.exe" with an HTML page opens that page in the user's web browser;
-// any other program is started directly with an argument list, never
-// through a shell. The program is not waited for.
+// Starting another program with an argument list, never through a shell or a
+// command line that is split again. "mshta.exe" with an HTML page opens that
+// page in the user's web browser. The program is not waited for.
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
 
     // Returns whether the program (or the browser) could be started.
-    virtual bool startCommandLine(const QString& commandLine) = 0;
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
 
@@ -37,11 +35,12 @@ public:
     ProcessStarter(); // QDesktopServices::openUrl and QProcess::startDetached
     ProcessStarter(Opener opener, Launcher launcher);
 
-    bool startCommandLine(const QString& commandLine) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
 
 private:
+    bool openPage(const QString& page);
+
     Opener opener_;
     Launcher launcher_;
 };

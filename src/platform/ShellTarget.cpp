@@ -10,12 +10,6 @@ namespace platform {
 
 namespace {
 
-// A scheme needs two letters at least, so a drive letter ("C:\maps") stays a path.
-bool hasUrlScheme(const QString& text) {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
-    return scheme.match(text).hasMatch();
-}
-
 bool isVerbOpen(const QString& verb) {
     return verb.isEmpty() || verb.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0;
 }
@@ -34,6 +28,12 @@ QString stripSurroundingQuotes(const QString& text) {
     if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
         return text.mid(1, text.size() - 2);
     return text;
+}
+
+// Two letters at least, so a drive letter ("C:\maps") stays a path.
+bool hasUrlScheme(const QString& text) {
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]+:"));
+    return scheme.match(text).hasMatch();
 }
 
 bool hasWebScheme(const QString& text) {

@@ -28,6 +28,9 @@ struct ShellTarget {
 // One pair of surrounding double quotes removed, as the shell does.
 QString stripSurroundingQuotes(const QString& text);
 
+// Whether text begins with an address scheme ("mailto:", "javascript:").
+bool hasUrlScheme(const QString& text);
+
 // Whether text begins with "http://" or "https://", in any case.
 bool hasWebScheme(const QString& text);
 

@@ -2,8 +2,9 @@
 
 #include <QDir>
 
-MainWindowFixture::MainWindowFixture()
-    : savedCurrent_(QDir::currentPath()), fake_(std::make_unique<platform::FakePlatform>()) {
+MainWindowFixture::MainWindowFixture(const QString& folderName)
+    : savedCurrent_(QDir::currentPath()), fake_(std::make_unique<platform::FakePlatform>()),
+      folder_(folderName) {
     resetProgramState();
     fake_->registry.setLanguage(QStringLiteral("DEU"));
     folder_.writeMapFiles();

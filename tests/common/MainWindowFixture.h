@@ -12,7 +12,8 @@
 // no language chooser is asked for. The current folder is put back at the end.
 class MainWindowFixture {
 public:
-    MainWindowFixture();
+    // folderName: see ProgramFolder; empty for the temporary folder itself.
+    explicit MainWindowFixture(const QString& folderName = QString());
     ~MainWindowFixture();
 
     // Writes the configuration (when given) and runs the start-up.

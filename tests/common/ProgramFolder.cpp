@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
 
 #include "controls/Hyperlinks.h"
-#include "language/frmLang.h"
 #include "extras/AboutGlobals.h"
+#include "language/frmLang.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "perks/PerksGlobals.h"
 #include "search/Finder.h"
@@ -15,13 +15,19 @@
 #include <QFileInfo>
 #include <QStringList>
 
-ProgramFolder::ProgramFolder() {
+ProgramFolder::ProgramFolder() : ProgramFolder(QString()) {
+}
+
+ProgramFolder::ProgramFolder(const QString& name) {
     if (!dir_.isValid())
         qFatal("cannot create a temporary program folder");
+    path_ = name.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + name;
+    if (!QDir().mkpath(path_))
+        qFatal("cannot create the program folder %s", qPrintable(path_));
 }
 
 QString ProgramFolder::filePath(const QString& relative) const {
-    return dir_.filePath(relative);
+    return path_ + QLatin1Char('/') + relative;
 }
 
 QString ProgramFolder::writeBytes(const QString& relative, const QByteArray& bytes) {

@@ -9,8 +9,11 @@
 class ProgramFolder {
 public:
     ProgramFolder();
+    // The program folder is a folder of this name inside the temporary one,
+    // for names that a temporary directory never has.
+    explicit ProgramFolder(const QString& name);
 
-    QString path() const { return dir_.path(); }
+    QString path() const { return path_; }
     QString filePath(const QString& relative) const;
 
     // Writes text (UTF-8 here, with "\n" line ends) as Windows-1252 with CR LF.
@@ -29,6 +32,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString path_;
 };
 
 // Every global of the program back to its start value, and the INI cache

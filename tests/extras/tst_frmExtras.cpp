@@ -96,14 +96,59 @@ private Q_SLOTS:
         QVERIFY(f_->fake().programStarter.starts.isEmpty());
 
         choose(window, QStringLiteral("Cheatliste"));
-        QCOMPARE(f_->fake().programStarter.commandLines(),
-                 QStringList{QStringLiteral("mshta.exe ") +
-                             quotedInFolder(QStringLiteral("EXTRAS/cheatlist.html"))});
+        QCOMPARE(f_->fake().programStarter.pages(),
+                 QStringList{f_->folder().filePath(QStringLiteral("EXTRAS/cheatlist.html"))});
         choose(window, QStringLiteral("Zauberbuch"));
         QCOMPARE(f_->fake().shell.files(),
                  QStringList{quotedInFolder(QStringLiteral("EXTRAS/spellbook.chm"))});
         QCOMPARE(f_->fake().shell.calls.first().verb, QStringLiteral("open"));
         QCOMPARE(f_->fake().shell.calls.first().workingFolder, f_->folder().path());
+    }
+
+    // The pages travel as paths, whatever the program folder's name holds.
+    void htmlPagesFromAnOddFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("blanks") << "Sarnholt Karten"
+                                << "";
+        QTest::newRow("double quote") << "say \"hi\""
+                                      << "";
+        QTest::newRow("double quote, pack") << "say \"hi\""
+                                            << "en";
+        QTest::newRow("single quote") << "it's"
+                                      << "";
+        QTest::newRow("semicolon") << "a;b"
+                                   << "en";
+        QTest::newRow("command substitution") << "$(touch pwned)"
+                                              << "";
+    }
+
+    void htmlPagesFromAnOddFolder() {
+        QFETCH(QString, name);
+        QFETCH(QString, configured);
+        f_.reset(); // its platform fakes go before the new ones come
+        f_ = std::make_unique<MainWindowFixture>(name);
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n"));
+        f_->folder().writeText(QStringLiteral("LANG/en/reputationlist.html"),
+                               QStringLiteral("<p>x</p>"));
+        f_->start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
+        frmExtras window;
+        window.Form_Load();
+        const bool german = configured.isEmpty();
+        choose(window, german ? QStringLiteral("Cheatliste") : QStringLiteral("Cheat list"));
+        choose(window, german ? QStringLiteral("Rufliste") : QStringLiteral("Reputation list"));
+
+        const QString folder = f_->folder().path() + QLatin1Char('/');
+        const QString reputation = german ? QStringLiteral("EXTRAS/reputationlist.html")
+                                          : QStringLiteral("LANG/en/reputationlist.html");
+        const auto& starts = f_->fake().programStarter.starts;
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(starts.at(0).program, QStringLiteral("mshta.exe"));
+        QCOMPARE(starts.at(0).arguments,
+                 QStringList{folder + QStringLiteral("EXTRAS/cheatlist.html")});
+        QCOMPARE(starts.at(1).program, QStringLiteral("mshta.exe"));
+        QCOMPARE(starts.at(1).arguments, QStringList{folder + reputation});
     }
 
     void packCopies_data() {

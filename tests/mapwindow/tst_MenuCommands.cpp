@@ -34,6 +34,24 @@ private:
         return folder_->path() + QLatin1Char('/') + relative;
     }
 
+    // A program folder with the map files, help, read-me and an English pack.
+    void useFolder(const QString& name) {
+        folder_ = std::make_unique<ProgramFolder>(name);
+        folder_->writeMapFiles();
+        folder_->writeText(QStringLiteral("zorvat.chm"), QStringLiteral("help"));
+        folder_->writeText(QStringLiteral("readme.html"), QStringLiteral("<p>Lies mich</p>"));
+        folder_->writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\n"));
+    }
+
+    // The read-me's page as the viewer was given it; empty unless exactly one start.
+    QString readMePage() const {
+        const auto& starts = fake_->programStarter.starts;
+        if (starts.size() != 1 || starts.first().program != QLatin1String("mshta.exe") ||
+            starts.first().arguments.size() != 1)
+            return QString();
+        return starts.first().arguments.first();
+    }
+
 private Q_SLOTS:
     void initTestCase() { savedCurrent_ = QDir::currentPath(); }
     void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
@@ -42,11 +60,7 @@ private Q_SLOTS:
         resetProgramState();
         fake_ = std::make_unique<platform::FakePlatform>();
         fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-        folder_->writeText(QStringLiteral("zorvat.chm"), QStringLiteral("help"));
-        folder_->writeText(QStringLiteral("readme.html"), QStringLiteral("<p>Lies mich</p>"));
-        folder_->writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\n"));
+        useFolder(QString());
     }
 
     void cleanup() {
@@ -107,10 +121,45 @@ private Q_SLOTS:
         QDir::setCurrent(QDir::tempPath());
         w.miReadMe_Click();
         QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
-        QCOMPARE(
-            fake_->programStarter.commandLines(),
-            QStringList{QStringLiteral("mshta.exe \"") + inFolder(expected) + QLatin1Char('"')});
+        QCOMPARE(readMePage(), inFolder(expected));
         QVERIFY(fake_->shell.calls.isEmpty());
+    }
+
+    // The page and the help file travel as paths, whatever the folder's name holds.
+    void documentsFromAnOddFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("blanks") << "Sarnholt Karten"
+                                << "";
+        QTest::newRow("double quote") << "say \"hi\""
+                                      << "";
+        QTest::newRow("double quote, pack") << "say \"hi\""
+                                            << "en";
+        QTest::newRow("quote at the end") << "x\""
+                                          << "";
+        QTest::newRow("single quote") << "it's"
+                                      << "";
+        QTest::newRow("semicolon") << "a;b"
+                                   << "en";
+        QTest::newRow("command substitution") << "$(touch pwned)"
+                                              << "";
+    }
+
+    void documentsFromAnOddFolder() {
+        QFETCH(QString, name);
+        QFETCH(QString, configured);
+        useFolder(name);
+        folder_->writeText(QStringLiteral("LANG/en/readme.html"), QStringLiteral("<p>x</p>"));
+        frmMain& w = start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
+        const QString base = configured.isEmpty() ? QString() : QStringLiteral("LANG/en/");
+
+        w.miReadMe_Click();
+        QCOMPARE(readMePage(), inFolder(base + QStringLiteral("readme.html")));
+
+        w.miHelp_Click();
+        QCOMPARE(fake_->shell.calls.last().file,
+                 QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
+        QVERIFY(fake_->shell.calls.last().result > 32);
     }
 
     void downloadAddresses_data() {

@@ -52,10 +52,13 @@ void tst_FakePlatform::recordsCalls() {
                  .value_or(QString()),
              "ENG");
 
-    QVERIFY(platform::ProgramStarter::instance().startCommandLine("mshta.exe \"a b.htm\""));
-    QCOMPARE(fake.programStarter.starts.size(), 1);
+    QVERIFY(platform::ProgramStarter::instance().startProgram("mshta.exe", {"a \"b\".htm"}, {}));
+    QVERIFY(platform::ProgramStarter::instance().startProgram("tool", {"-x"}, "/opt"));
+    QCOMPARE(fake.programStarter.starts.size(), 2);
     QCOMPARE(fake.programStarter.starts[0].program, "mshta.exe");
-    QCOMPARE(fake.programStarter.starts[0].arguments, QStringList{"a b.htm"});
+    QCOMPARE(fake.programStarter.starts[1].arguments, QStringList{"-x"});
+    QCOMPARE(fake.programStarter.starts[1].workingFolder, "/opt");
+    QCOMPARE(fake.programStarter.pages(), QStringList{"a \"b\".htm"});
 
     platform::SoundPlayer::instance().playLooping("alarm.wav");
     QVERIFY(fake.soundPlayer.playing());

@@ -1,28 +1,20 @@
 #include "platform/fakes/FakeProgramStarter.h"
 
-#include "platform/CommandLine.h"
-
 namespace platform {
-
-bool FakeProgramStarter::startCommandLine(const QString& commandLine) {
-    const CommandLine parsed = CommandLine::parse(commandLine);
-    starts.append(Start{commandLine, parsed.program, parsed.arguments, QString()});
-    return result;
-}
 
 bool FakeProgramStarter::startProgram(const QString& program, const QStringList& arguments,
                                       const QString& workingFolder) {
-    starts.append(Start{QString(), program, arguments, workingFolder});
+    starts.append(Start{program, arguments, workingFolder});
     return result;
 }
 
-QStringList FakeProgramStarter::commandLines() const {
-    QStringList lines;
+QStringList FakeProgramStarter::pages() const {
+    QStringList opened;
     for (const Start& start : starts) {
-        if (!start.commandLine.isEmpty())
-            lines.append(start.commandLine);
+        if (isHtmlHost(start.program))
+            opened.append(start.arguments.value(0));
     }
-    return lines;
+    return opened;
 }
 
 } // namespace platform

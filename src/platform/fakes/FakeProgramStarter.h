@@ -10,19 +10,18 @@ namespace platform {
 class FakeProgramStarter : public ProgramStarter {
 public:
     struct Start {
-        QString commandLine; // empty for startProgram()
-        QString program;     // for a command line: as parsed from it
+        QString program;
         QStringList arguments;
         QString workingFolder;
     };
 
-    bool startCommandLine(const QString& commandLine) override;
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override;
 
-    QStringList commandLines() const;
+    // The pages handed to the HTML host, in call order.
+    QStringList pages() const;
 
-    QList<Start> starts; // in call order, both kinds
+    QList<Start> starts; // in call order
     bool result = true;  // what every start answers
 };
 
