@@ -52,10 +52,8 @@ bool ProcessStarter::openPage(const QString& page) {
         return opener_(QUrl(page, QUrl::TolerantMode));
     if (hasUrlScheme(page))
         return false;
-    FileStatus status;
-    const QString path = resolvePath(page, &status);
-    if (!status.exists)
-        return false;
+    // A missing page is opened all the same: the browser then says it is missing.
+    const QString path = resolvePath(page);
     return opener_(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 

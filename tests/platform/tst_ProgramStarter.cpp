@@ -97,8 +97,15 @@ void tst_ProgramStarter::startProgram_data() {
         << "@/Say \"hi\" it's;$(touch x)/Page.htm" << QStringList{};
     QTest::newRow("web page") << "mshta" << QStringList{"https://example.org/help"} << true
                               << "https://example.org/help" << QStringList{};
-    QTest::newRow("missing page") << "mshta" << QStringList{"@/Help/Nowhere.htm"} << false << ""
-                                  << QStringList{};
+    QTest::newRow("missing page: the browser says so")
+        << "mshta" << QStringList{"@/Help/Nowhere.htm"} << true << "@/Help/Nowhere.htm"
+        << QStringList{};
+    QTest::newRow("missing page, its folder in other letters")
+        << "mshta" << QStringList{"@/HELP/Nowhere.htm"} << true << "@/Help/Nowhere.htm"
+        << QStringList{};
+    QTest::newRow("missing page in a missing folder")
+        << "mshta" << QStringList{"@/Hilfe \"x\"/Nowhere.htm"} << true
+        << "@/Hilfe \"x\"/Nowhere.htm" << QStringList{};
     QTest::newRow("no page") << "mshta.exe" << QStringList{} << false << "" << QStringList{};
     QTest::newRow("script is not handed on")
         << "mshta" << QStringList{"javascript:alert(1)"} << false << "" << QStringList{};
