@@ -10,6 +10,7 @@
 #include "mapwindow/ctlLocation.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
+#include "platform/PathResolver.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Shell.h"
 #include "search/Finder.h"
@@ -232,12 +233,14 @@ QMenu* frmMain::submenu(const QString& name) const {
 bool frmMain::Form_Initialize() {
     EmptyFinder();
     gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
-    gExtrasFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"),
-                                         QStringLiteral("extras"), QStringLiteral("EXTRAS"));
-    gPicsFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"), QStringLiteral("pics"),
-                                       QStringLiteral("PICS"));
-    gLangFolder = IniOps::ReadIniValue(gIniFile, QStringLiteral("folders"), QStringLiteral("lang"),
-                                       QStringLiteral("LANG"));
+    // The configuration was written on Windows: "\" separates the folders of
+    // these names. The program folder keeps its own "\", which Linux allows.
+    gExtrasFolder = platform::toSlashes(IniOps::ReadIniValue(
+        gIniFile, QStringLiteral("folders"), QStringLiteral("extras"), QStringLiteral("EXTRAS")));
+    gPicsFolder = platform::toSlashes(IniOps::ReadIniValue(
+        gIniFile, QStringLiteral("folders"), QStringLiteral("pics"), QStringLiteral("PICS")));
+    gLangFolder = platform::toSlashes(IniOps::ReadIniValue(
+        gIniFile, QStringLiteral("folders"), QStringLiteral("lang"), QStringLiteral("LANG")));
 
     if (!Form_Load())
         return false;

@@ -53,8 +53,7 @@ QString findEntryIgnoringCase(const QString& dir, const QString& name) {
 
 } // namespace
 
-QString resolvePath(const QString& path, FileStatus* status) {
-    const QString spelled = toSlashes(path);
+QString resolvePath(const QString& spelled, FileStatus* status) {
     FileStatus st = statPath(spelled);
     if (st.exists || spelled.isEmpty()) {
         if (status)

@@ -15,11 +15,10 @@ bool isVerbOpen(const QString& verb) {
 }
 
 QString absoluteLocalPath(const QString& path, const QString& workingFolder) {
-    const QString slashed = toSlashes(path);
-    if (QDir::isAbsolutePath(slashed))
-        return QDir::cleanPath(slashed);
-    const QString base = workingFolder.isEmpty() ? QDir::currentPath() : toSlashes(workingFolder);
-    return QDir::cleanPath(QDir(base).absoluteFilePath(slashed));
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    const QString base = workingFolder.isEmpty() ? QDir::currentPath() : workingFolder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(path));
 }
 
 } // namespace

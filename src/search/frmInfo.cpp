@@ -145,7 +145,7 @@ void frmInfo::showPortrait(const QString& key) {
     // The index writes subfolders with "\" and was written on Windows, so
     // letter case does not have to match.
     if (!file.isEmpty())
-        picture.load(platform::resolvePath(PicFolder + file));
+        picture.load(platform::resolvePath(PicFolder + platform::toSlashes(file)));
     picPortrait->setPixmap(picture.isNull() ? imgBackup->pixmap() : picture);
 }
 

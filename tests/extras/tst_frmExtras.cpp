@@ -121,6 +121,8 @@ private Q_SLOTS:
                                    << "en";
         QTest::newRow("command substitution") << "$(touch pwned)"
                                               << "";
+        QTest::newRow("backslash, pack") << "a\\b"
+                                         << "en";
     }
 
     void htmlPagesFromAnOddFolder() {

@@ -317,6 +317,28 @@ private Q_SLOTS:
         QCOMPARE(gLangName, QStringLiteral("Deutsch"));
     }
 
+    void programFolderWithABackslash() {
+        // "\" is part of the program folder's name; in the configuration it
+        // separates folders.
+        folder_ = std::make_unique<ProgramFolder>(QStringLiteral("a\\b"));
+        folder_->writeMapFiles();
+        folder_->writeConfig(
+            QStringLiteral("[folders]\nlang=Sprachen\\Packs\n[general]\nlanguage=en\n"));
+        folder_->writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), kEnglish);
+        writeFlag(QStringLiteral("Sprachen/Packs/en/en.bmp"));
+        start();
+        frmLang& chooser = open();
+        QCOMPARE(rowTexts(), QStringList({" Deutsch", " English"}));
+        QCOMPARE(selectedRows(), QList<int>{2});
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
+        QCOMPARE(rowPicture(2), Picture::PackFlag);
+        QCOMPARE(chooser.glbLang->Rows().at(1).Tag(),
+                 folder_->filePath(QStringLiteral("Sprachen/Packs/en/en.lng")));
+        clickRow(1);
+        clickRow(2);
+        QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
+    }
+
     void lngInAFolderName() {
         // Only the ending is the file type: the flag is found beside the file.
         folder_->writeConfig(QStringLiteral("[folders]\nlang=packs.lng\n"));

@@ -143,6 +143,10 @@ private Q_SLOTS:
                                    << "en";
         QTest::newRow("command substitution") << "$(touch pwned)"
                                               << "";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "";
+        QTest::newRow("backslash, pack") << "a\\b"
+                                         << "en";
     }
 
     void documentsFromAnOddFolder() {

@@ -174,6 +174,31 @@ private Q_SLOTS:
         QCOMPARE(gLanguage, QStringLiteral("Deutsch")); // no such pack
     }
 
+    void programFolderWithABackslash() {
+        // On Linux "\" may be part of a folder's name: the program folder's
+        // stays; in the configuration's folder names it separates folders.
+        folder_ = std::make_unique<ProgramFolder>(QStringLiteral("a\\b"));
+        folder_->writeMapFiles();
+        folder_->writeConfig(QStringLiteral("[folders]\nextras=Docs\\Extra\npics=Bilder\\Klein\n"
+                                            "lang=Sprachen\\Packs\\\n[general]\nlanguage=en\n"));
+        folder_->writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), englishPack());
+        bool ran = false;
+        frmMain& w = start(&ran);
+        QVERIFY(ran);
+        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(w.isVisible());
+        QVERIFY(folder_->path().endsWith(QStringLiteral("/a\\b")));
+        QCOMPARE(gIniFile, folder_->filePath(QStringLiteral("zorvat.ini")));
+        QCOMPARE(w.DATA_HALVENOR, folder_->filePath(QStringLiteral("halvenor.data")));
+        QCOMPARE(w.MAP_ancestors, folder_->filePath(QStringLiteral("ancestors.jpg")));
+        QCOMPARE(gExtrasFolder, QStringLiteral("Docs/Extra"));
+        QCOMPARE(gPicsFolder, QStringLiteral("Bilder/Klein"));
+        QCOMPARE(gLangFolder, QStringLiteral("Sprachen/Packs/"));
+        QCOMPARE(gLangFile, folder_->filePath(QStringLiteral("Sprachen/Packs//en/en.lng")));
+        QCOMPARE(gLanguage, QStringLiteral("English"));
+        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+    }
+
     void missingMapFile_data() {
         QTest::addColumn<QStringList>("removed");
         QTest::addColumn<QStringList>("emptied");
@@ -252,11 +277,10 @@ private Q_SLOTS:
     void pathIsNotReadAsALineBreak() {
         // A program folder whose path holds a backslash and "n".
         const QString odd = folder_->path() + QStringLiteral("/x\\ny");
-        // Its configuration is found ("\" reads as a folder separator); its map
-        // files are not there.
-        folder_->writeText(QStringLiteral("x/ny/zorvat.ini"),
+        // Its configuration is there; its map files are not.
+        folder_->writeText(QStringLiteral("x\\ny/zorvat.ini"),
                            QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writeText(QStringLiteral("x/ny/LANG/en/en.lng"),
+        folder_->writeText(QStringLiteral("x\\ny/LANG/en/en.lng"),
                            englishPack(QStringLiteral("[ui]\nFileNotFound=Missing %s\n")));
         window_ = std::make_unique<frmMain>(odd);
         QVERIFY(!window_->Form_Initialize());

@@ -27,10 +27,12 @@ private:
 void tst_PathResolver::initTestCase() {
     QVERIFY(root_.isValid());
     QVERIFY(QDir(root_.path()).mkpath("Data/Maps"));
-    QFile file(root_.filePath("Data/Maps/Nord.ini"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write("abc"), 3);
-    file.close();
+    QVERIFY(QDir(root_.path()).mkpath("Odd\\Name"));
+    for (const char* name : {"Data/Maps/Nord.ini", "Odd\\Name/Sued.ini"}) {
+        QFile file(root_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("abc"), 3);
+    }
     previousFolder_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root_.path()));
 }
@@ -49,15 +51,17 @@ void tst_PathResolver::resolve_data() {
                                 << "@/Data/Maps/Nord.ini" << true << true;
     QTest::newRow("any case") << "@/data/MAPS/nord.INI"
                               << "@/Data/Maps/Nord.ini" << true << true;
-    QTest::newRow("backslashes") << "@\\Data\\Maps\\Nord.ini"
-                                 << "@/Data/Maps/Nord.ini" << true << true;
-    QTest::newRow("backslashes and case") << "@\\DATA\\maps\\NORD.ini"
-                                          << "@/Data/Maps/Nord.ini" << true << true;
+    QTest::newRow("backslash is part of a name") << "@/Odd\\Name/Sued.ini"
+                                                 << "@/Odd\\Name/Sued.ini" << true << true;
+    QTest::newRow("backslash in a name, any case") << "@/odd\\NAME/sued.INI"
+                                                   << "@/Odd\\Name/Sued.ini" << true << true;
+    QTest::newRow("backslash separates nothing") << "@\\Data\\Maps\\Nord.ini"
+                                                 << "@\\Data\\Maps\\Nord.ini" << false << false;
     QTest::newRow("folder") << "@/data/maps"
                             << "@/Data/Maps" << true << false;
-    QTest::newRow("relative") << "data\\maps\\nord.ini"
+    QTest::newRow("relative") << "data/maps/nord.ini"
                               << "Data/Maps/Nord.ini" << true << true;
-    QTest::newRow("missing file: folders resolved") << "@\\data\\MAPS\\Sued.ini"
+    QTest::newRow("missing file: folders resolved") << "@/data/MAPS/Sued.ini"
                                                     << "@/Data/Maps/Sued.ini" << false << false;
     QTest::newRow("missing folder: rest as spelled")
         << "@/DATA/Nowhere/maps/nord.ini"

@@ -139,7 +139,7 @@ void tst_ProgramStarter::startProgram() {
 
 void tst_ProgramStarter::startProgramResolvesWorkingFolder() {
     ProcessStarter starter = recordingStarter();
-    QVERIFY(starter.startProgram(at("@/tools/RUN.SH"), {}, at("@\\help")));
+    QVERIFY(starter.startProgram(at("@/tools/RUN.SH"), {}, at("@/HELP")));
     QCOMPARE(launched_, QStringList{at("@/Tools/run.sh")});
     QCOMPARE(launchedFolder_, at("@/Help"));
 }

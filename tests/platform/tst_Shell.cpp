@@ -37,8 +37,8 @@ private:
 
 void tst_Shell::initTestCase() {
     QVERIFY(root_.isValid());
-    for (const char* file :
-         {"Work/Maps/Region.htm", "Work/www.notes.txt", "Work/My Maps/Big Map.htm"}) {
+    for (const char* file : {"Work/Maps/Region.htm", "Work/www.notes.txt",
+                             "Work/My Maps/Big Map.htm", "Work/Odd\\Name.htm"}) {
         const QString path = root_.filePath(QString::fromLatin1(file));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile f(path);
@@ -95,19 +95,22 @@ void tst_Shell::classify_data() {
         << "" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("quoted path with blanks")
         << ""
-        << "\"My Maps\\Big Map.htm\"" << work << Kind::LocalFile << "~/Work/My Maps/Big Map.htm";
-    QTest::newRow("backslashes and case") << ""
-                                          << "~\\WORK\\maps\\region.HTM"
-                                          << "" << Kind::LocalFile << "~/Work/Maps/Region.htm";
+        << "\"My Maps/Big Map.htm\"" << work << Kind::LocalFile << "~/Work/My Maps/Big Map.htm";
+    QTest::newRow("letter case") << ""
+                                 << "~/WORK/maps/region.HTM"
+                                 << "" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("working folder in any case")
         << ""
-        << "maps\\region.htm"
-        << "~\\work" << Kind::LocalFile << "~/Work/Maps/Region.htm";
+        << "maps/region.htm"
+        << "~/work" << Kind::LocalFile << "~/Work/Maps/Region.htm";
     QTest::newRow("drive letter is no scheme")
         << ""
-        << "c:\\maps\\x.htm" << work << Kind::MissingFile << "~/Work/c:/maps/x.htm";
+        << "c:\\maps\\x.htm" << work << Kind::MissingFile << "~/Work/c:\\maps\\x.htm";
+    QTest::newRow("backslash is part of a name")
+        << ""
+        << "Odd\\Name.htm" << work << Kind::LocalFile << "~/Work/Odd\\Name.htm";
     QTest::newRow("missing") << ""
-                             << "Maps\\Nowhere.htm" << work << Kind::MissingFile
+                             << "Maps/Nowhere.htm" << work << Kind::MissingFile
                              << "~/Work/Maps/Nowhere.htm";
     QTest::newRow("nothing named") << ""
                                    << "" << work << Kind::MissingFile << "";
@@ -158,7 +161,7 @@ void tst_Shell::execute_data() {
                               << "www.example.org" << true << Shell::kSuccess
                               << "http://www.example.org";
     QTest::newRow("local file") << ""
-                                << "Work\\maps\\REGION.htm" << true << Shell::kSuccess
+                                << "Work/maps/REGION.htm" << true << Shell::kSuccess
                                 << "file://~/Work/Maps/Region.htm";
     QTest::newRow("missing file") << ""
                                   << "Work/Nowhere.htm" << true << Shell::kFileNotFound << "";

@@ -296,7 +296,7 @@ private Q_SLOTS:
             if (files.contains(file))
                 continue;
             files.insert(file);
-            const QString path = platform::resolvePath(kPics + file);
+            const QString path = platform::resolvePath(kPics + platform::toSlashes(file));
             if (!QFileInfo::exists(path)) {
                 ++missing;
                 continue;

@@ -169,19 +169,28 @@ private Q_SLOTS:
     void portrait_data() {
         QTest::addColumn<QString>("index"); // empty: no pic.ini
         QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("folderName"); // of the program folder; empty: any
 
-        QTest::newRow("subfolder") << "[pics]\nWolf=animals\\wolf.jpg" << true;
-        QTest::newRow("letter case as on Windows") << "[PICS]\n wolf = Animals\\WOLF.JPG" << true;
-        QTest::newRow("no index") << "" << false;
-        QTest::newRow("no line") << "[pics]\nBär=animals\\wolf.jpg" << false;
-        QTest::newRow("empty value") << "[pics]\nWolf=" << false;
-        QTest::newRow("missing file") << "[pics]\nWolf=animals\\luchs.jpg" << false;
-        QTest::newRow("not a picture") << "[pics]\nWolf=notes.jpg" << false;
+        QTest::newRow("subfolder") << "[pics]\nWolf=animals\\wolf.jpg" << true << "";
+        QTest::newRow("letter case as on Windows")
+            << "[PICS]\n wolf = Animals\\WOLF.JPG" << true << "";
+        QTest::newRow("no index") << "" << false << "";
+        QTest::newRow("no line") << "[pics]\nBär=animals\\wolf.jpg" << false << "";
+        QTest::newRow("empty value") << "[pics]\nWolf=" << false << "";
+        QTest::newRow("missing file") << "[pics]\nWolf=animals\\luchs.jpg" << false << "";
+        QTest::newRow("not a picture") << "[pics]\nWolf=notes.jpg" << false << "";
+        QTest::newRow("program folder with a backslash")
+            << "[pics]\nWolf=animals\\wolf.jpg" << true << "a\\b";
     }
 
     void portrait() {
         QFETCH(QString, index);
         QFETCH(bool, found);
+        QFETCH(QString, folderName);
+        if (!folderName.isEmpty()) {
+            folder_ = std::make_unique<ProgramFolder>(folderName);
+            folder_->writeMapFiles();
+        }
         // A configured pictures folder, to see that it is the one read.
         folder_->writeConfig(QStringLiteral("[folders]\npics=Bilder\n"));
         writePicture(QStringLiteral("Bilder/animals/wolf.jpg"), QSize(40, 30));

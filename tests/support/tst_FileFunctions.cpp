@@ -28,6 +28,7 @@ private Q_SLOTS:
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("Maps/Sub")));
         make(QStringLiteral("Maps/halvenor.data"), "[NPC]\r\n");
         make(QStringLiteral("Maps/empty.data"), QByteArray());
+        make(QStringLiteral("Maps/odd\\name.data"), "[NPC]\r\n");
     }
 
     void fileExists_data() {
@@ -38,7 +39,8 @@ private Q_SLOTS:
         QTest::newRow("missing") << "Maps/kelstrand.data" << false;
         QTest::newRow("a folder") << "Maps/Sub" << false;
         QTest::newRow("other letter case") << "MAPS/Halvenor.DATA" << true;
-        QTest::newRow("backslashes") << "maps\\halvenor.data" << true;
+        QTest::newRow("backslash is part of a name") << "Maps\\halvenor.data" << false;
+        QTest::newRow("a name with a backslash") << "Maps/odd\\name.data" << true;
     }
 
     void fileExists() {

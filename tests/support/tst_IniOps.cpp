@@ -213,7 +213,7 @@ private Q_SLOTS:
     void windowsPathsResolve() {
         QDir(dir_.path()).mkpath(QStringLiteral("Lang/En"));
         write("[General]\r\nLanguage=English\r\n", QStringLiteral("Lang/En/En.lng"));
-        const QString windowsPath = dir_.path() + QStringLiteral("\\LANG\\en\\en.LNG");
+        const QString windowsPath = dir_.path() + QStringLiteral("/LANG/en/en.LNG");
         QCOMPARE(ReadIniValue(windowsPath, QStringLiteral("general"), QStringLiteral("language"),
                               QString()),
                  QStringLiteral("English"));
