@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTest>
 
 ProgramFolder::ProgramFolder() : ProgramFolder(QString()) {
 }
@@ -59,6 +60,26 @@ const QStringList& ProgramFolder::mapFileNames() {
         QStringLiteral("kelstrand.jpg"),  QStringLiteral("durashi.jpg"),
         QStringLiteral("ulmarak.jpg"),    QStringLiteral("ancestors.jpg")};
     return names;
+}
+
+const QStringList& ProgramFolder::oddFolderNames() {
+    static const QStringList names = {QStringLiteral("Sarnholt Karten"),
+                                      QStringLiteral("say \"hi\""),
+                                      QStringLiteral("x\""),
+                                      QStringLiteral("it's"),
+                                      QStringLiteral("a;b"),
+                                      QStringLiteral("$(touch pwned)"),
+                                      QStringLiteral("a\\b")};
+    return names;
+}
+
+void ProgramFolder::addOddFolderRows() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("configured");
+    for (const QString& name : oddFolderNames()) {
+        QTest::addRow("%s, German", qPrintable(name)) << name << QString();
+        QTest::addRow("%s, pack", qPrintable(name)) << name << QStringLiteral("en");
+    }
 }
 
 void ProgramFolder::writeMapFiles() {

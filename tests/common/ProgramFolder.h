@@ -30,6 +30,14 @@ public:
 
     static const QStringList& mapFileNames(); // data files first, then pictures
 
+    // Folder names that a shell or a command line would read as more than a
+    // name: blanks, quotes, ";", "$(...)", and "\\", a legal name on Linux.
+    static const QStringList& oddFolderNames();
+
+    // One row of a test table per odd folder name, with German and with the
+    // pack "en" in effect: columns "name" and "configured" (the pack id or empty).
+    static void addOddFolderRows();
+
 private:
     QTemporaryDir dir_;
     QString path_;

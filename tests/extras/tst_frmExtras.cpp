@@ -106,24 +106,7 @@ private Q_SLOTS:
     }
 
     // The pages travel as paths, whatever the program folder's name holds.
-    void htmlPagesFromAnOddFolder_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("configured");
-        QTest::newRow("blanks") << "Sarnholt Karten"
-                                << "";
-        QTest::newRow("double quote") << "say \"hi\""
-                                      << "";
-        QTest::newRow("double quote, pack") << "say \"hi\""
-                                            << "en";
-        QTest::newRow("single quote") << "it's"
-                                      << "";
-        QTest::newRow("semicolon") << "a;b"
-                                   << "en";
-        QTest::newRow("command substitution") << "$(touch pwned)"
-                                              << "";
-        QTest::newRow("backslash, pack") << "a\\b"
-                                         << "en";
-    }
+    void htmlPagesFromAnOddFolder_data() { ProgramFolder::addOddFolderRows(); }
 
     void htmlPagesFromAnOddFolder() {
         QFETCH(QString, name);

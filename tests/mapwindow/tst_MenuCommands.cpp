@@ -126,28 +126,7 @@ private Q_SLOTS:
     }
 
     // The page and the help file travel as paths, whatever the folder's name holds.
-    void documentsFromAnOddFolder_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("configured");
-        QTest::newRow("blanks") << "Sarnholt Karten"
-                                << "";
-        QTest::newRow("double quote") << "say \"hi\""
-                                      << "";
-        QTest::newRow("double quote, pack") << "say \"hi\""
-                                            << "en";
-        QTest::newRow("quote at the end") << "x\""
-                                          << "";
-        QTest::newRow("single quote") << "it's"
-                                      << "";
-        QTest::newRow("semicolon") << "a;b"
-                                   << "en";
-        QTest::newRow("command substitution") << "$(touch pwned)"
-                                              << "";
-        QTest::newRow("backslash") << "a\\b"
-                                   << "";
-        QTest::newRow("backslash, pack") << "a\\b"
-                                         << "en";
-    }
+    void documentsFromAnOddFolder_data() { ProgramFolder::addOddFolderRows(); }
 
     void documentsFromAnOddFolder() {
         QFETCH(QString, name);
