@@ -139,7 +139,8 @@ public:
     ctlLocation* dot(int index);
     QLabel* dotLabel(int index);
 
-    // The window's outer width in twips.
+    // The window's outer size in twips, as Windows counted it: the area under
+    // the menu bar plus 90 twips wide and 800 twips high.
     double outerWidthTwips() const;
     double outerHeightTwips() const;
 

@@ -35,6 +35,14 @@ constexpr int kLabelGap = 50;
 constexpr int kLabelRise = 40;
 constexpr int kHeaderMargin = 120;
 
+// The layout counts in the outer size of a Windows window: the client area
+// plus the frame, title and menu bar around it, 90 x 800 twips there. Here
+// the frame is the window manager's, known only late, and the menu bar lies
+// inside the window, so the outer size is counted from the area under the
+// menu bar alone.
+constexpr int kOuterExtraWidth = 90;
+constexpr int kOuterExtraHeight = 800;
+
 QString displayName(const QString& key) {
     return GermanInEffect() ? key : TranslateEntityName(key);
 }
@@ -103,11 +111,11 @@ void frmMain::addMarkerSlot() {
 }
 
 double frmMain::outerWidthTwips() const {
-    return Twips::fromPixelsX(frameGeometry().width());
+    return Twips::fromPixelsX(centralWidget()->width()) + kOuterExtraWidth;
 }
 
 double frmMain::outerHeightTwips() const {
-    return Twips::fromPixelsY(frameGeometry().height());
+    return Twips::fromPixelsY(centralWidget()->height()) + kOuterExtraHeight;
 }
 
 int frmMain::ResampleX(int t) const {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -133,11 +134,59 @@ private Q_SLOTS:
 
         // Halves go to even: with the picture 10,245 twips wide, 10,245 / 15,360
         // of 3,072 is 2,049 exactly and of 1,536 is 1,024.5.
-        w.resize(int((10245 + 90) / 15) - (w.frameGeometry().width() - w.width()), 700);
+        w.resize(10245 / 15, 700);
         QCOMPARE(Twips::width(w.imgMap), 10245.0);
         QCOMPARE(w.ResampleX(3072), 2049);
         QCOMPARE(w.ResampleX(1536), 1024);
         QCOMPARE(w.ResampleX(4608), 3074); // 3,073.5
+    }
+
+    // The outer size is the area under the menu bar plus 90 x 800 twips, as
+    // the frame, title and menu bar added to it, whatever the window manager
+    // reports; the picture then fills that area.
+    void layoutFigures_data() {
+        QTest::addColumn<QSize>("client"); // empty: as the first size gives it
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<double>("outerWidth");
+        QTest::addColumn<double>("outerHeight");
+        const QRect roomy(0, 0, 1920, 1200);
+        QTest::newRow("designed size") << QSize(1024, 769) << roomy << 15450.0 << 12335.0;
+        QTest::newRow("smaller") << QSize(800, 560) << roomy << 12090.0 << 9200.0;
+        QTest::newRow("larger") << QSize(1400, 1000) << roomy << 21090.0 << 15800.0;
+    }
+
+    void layoutFigures() {
+        QFETCH(QSize, client);
+        QFETCH(QRect, screen);
+        QFETCH(double, outerWidth);
+        QFETCH(double, outerHeight);
+        fake_->screenMetrics.available = screen;
+        fake_->screenMetrics.frame = QMargins(1, 20, 1, 5);
+        folder_->writeText(QStringLiteral("halvenor.data"),
+                           QStringLiteral("[merchants]\nOlaf=500,380\n"));
+        window_ = std::make_unique<frmMain>(folder_->path());
+        QVERIFY(window_->Form_Initialize());
+        frmMain& w = *window_;
+        if (client.isEmpty()) {
+            client = w.centralWidget()->size();
+            QVERIFY(client.width() < 1024);
+            outerWidth = client.width() * 15.0 + 90;
+            outerHeight = client.height() * 15.0 + 800;
+        } else {
+            w.resize(client.width(), client.height() + w.menuBar()->height());
+        }
+        QCOMPARE(w.centralWidget()->size(), client);
+        QCOMPARE(w.outerWidthTwips(), outerWidth);
+        QCOMPARE(w.outerHeightTwips(), outerHeight);
+
+        showKind(QStringLiteral("merchants"));
+        QCOMPARE(Twips::width(w.imgMap), outerWidth - 90);
+        QCOMPARE(Twips::height(w.imgMap), outerHeight - 800);
+        QCOMPARE(w.imgMap->geometry(), QRect(QPoint(0, 0), client)); // no band below it
+        QCOMPARE(Twips::left(w.cboItems), outerWidth - Twips::width(w.cboItems) - 110);
+        QCOMPARE(Twips::left(w.btnInfo), Twips::left(w.cboItems) - Twips::width(w.btnInfo));
+        QCOMPARE(Twips::left(w.lblMultiInfo), outerWidth - Twips::width(w.lblMultiInfo) - 120);
+        QCOMPARE(Twips::top(w.lblMultiInfo), 0.0);
     }
 
     void positions_data() {
