@@ -2,6 +2,7 @@
 
 #include "controls/DesignFont.h"
 #include "controls/OleColor.h"
+#include "controls/WindowPlacement.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/Twips.h"
@@ -12,6 +13,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramStarter.h"
+#include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"
 #include "search/Finder.h"
 #include "support/FileSystem.h"
@@ -27,6 +29,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,8 +74,41 @@ frmMain::frmMain(const QString& programFolder, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
     createControls();
     createMenus();
-    resize(Twips::toPixelsX(kClientWidthTwips),
-           Twips::toPixelsY(kClientHeightTwips) + menuBar()->sizeHint().height());
+    const QSize client(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
+    resize(client.width(), client.height() + menuBarHeight(client.width()));
+}
+
+int frmMain::menuBarHeight(int width) const {
+    const int height = menuBar()->heightForWidth(width);
+    return height >= 0 ? height : menuBar()->sizeHint().height();
+}
+
+void frmMain::applyFirstSize() {
+    platform::ScreenMetrics& screen = platform::ScreenMetrics::instance();
+    const QRect area = screen.availableGeometry();
+    QSize client(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
+    if (area.isEmpty()) {
+        resize(client.width(), client.height() + menuBarHeight(client.width()));
+        return;
+    }
+    // Where the designed size does not fit with the frame, the largest size
+    // of the same proportions that does; the views scale to the picture.
+    const QSize room = area.size().shrunkBy(screen.frameMargins(this, nullptr));
+    const double designedWidth = client.width();
+    const double designedHeight = client.height();
+    for (int pass = 0; pass < 2; ++pass) {
+        // A narrower window's menu bar may need another row: a second pass.
+        const int roomHeight = room.height() - menuBarHeight(client.width());
+        if (client.width() <= room.width() && client.height() <= roomHeight)
+            break;
+        const double scale = std::min(double(room.width()) / designedWidth,
+                                      double(std::max(roomHeight, 1)) / designedHeight);
+        client = QSize(std::max(int(designedWidth * scale), 1),
+                       std::max(int(designedHeight * scale), 1));
+    }
+    resize(client.width(), client.height() + menuBarHeight(client.width()));
+    WindowPlacement::centreOn(
+        this, [] { return platform::ScreenMetrics::instance().availableGeometry(); });
 }
 
 frmMain::~frmMain() {
@@ -328,6 +365,7 @@ bool frmMain::Form_Load() {
         }
     }
 
+    applyFirstSize();
     show();
     return true;
 }

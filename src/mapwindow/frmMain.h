@@ -174,6 +174,10 @@ protected:
 
 private:
     bool Form_Load();
+    // The designed size, or on a screen too small for it the largest of the
+    // same proportions; centred on the screen.
+    void applyFirstSize();
+    int menuBarHeight(int width) const;
     void addMarkerSlot();
     // The single marker and its caption for an entity of that file and kind.
     void showSingle(const QString& data, const QString& kind, const QString& name);

@@ -153,6 +153,7 @@ private Q_SLOTS:
         QTest::newRow("designed size") << QSize(1024, 769) << roomy << 15450.0 << 12335.0;
         QTest::newRow("smaller") << QSize(800, 560) << roomy << 12090.0 << 9200.0;
         QTest::newRow("larger") << QSize(1400, 1000) << roomy << 21090.0 << 15800.0;
+        QTest::newRow("screen too small") << QSize() << QRect(0, 0, 1024, 768) << 0.0 << 0.0;
     }
 
     void layoutFigures() {

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -383,6 +384,69 @@ private Q_SLOTS:
         QSignalSpy spy(window_.get(), &frmMain::languageChooserRequested);
         QVERIFY(window_->Form_Initialize());
         QCOMPARE(spy.count(), chooserOpens ? 1 : 0);
+    }
+
+    // The designed size where it fits the screen with its frame, else the
+    // largest of the same proportions that fits; centred either way.
+    void firstSize_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<double>("twipsPerPixel");
+        QTest::addColumn<bool>("designed");
+        QTest::newRow("1600x1200") << QRect(0, 0, 1600, 1200) << 15.0 << true;
+        QTest::newRow("1024x768 under a panel") << QRect(0, 24, 1024, 744) << 15.0 << false;
+        QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 15.0 << false;
+        QTest::newRow("2560x1600, double scale") << QRect(0, 0, 2560, 1600) << 7.5 << true;
+        QTest::newRow("1600x1200, double scale") << QRect(0, 0, 1600, 1200) << 7.5 << false;
+        QTest::newRow("1024x768, double scale") << QRect(0, 0, 1024, 768) << 7.5 << false;
+    }
+
+    void firstSize() {
+        QFETCH(QRect, screen);
+        QFETCH(double, twipsPerPixel);
+        QFETCH(bool, designed);
+        const QMargins frame(1, 20, 1, 5);
+        fake_->screenMetrics.available = screen;
+        fake_->screenMetrics.x = fake_->screenMetrics.y = twipsPerPixel;
+        fake_->screenMetrics.frame = frame;
+        frmMain& w = start();
+
+        const QSize client = w.centralWidget()->size();
+        const QSize designedClient(int(15360 / twipsPerPixel), int(11535 / twipsPerPixel));
+        const QRect outer(w.pos(), w.size().grownBy(frame));
+        QVERIFY2(screen.contains(outer), "the window and its frame are on the screen");
+        QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(outer.center().y() - screen.center().y()) <= 1);
+        if (designed) {
+            QCOMPARE(client, designedClient);
+            return;
+        }
+        QVERIFY(client.width() < designedClient.width());
+        QVERIFY(qAbs(client.height() - client.width() * 11535.0 / 15360.0) <= 1.0);
+        QVERIFY2(outer.width() >= screen.width() - 1 || outer.height() >= screen.height() - 1,
+                 "the largest size that fits");
+    }
+
+    void recentredOnceWhenFramed() {
+        const QRect screen(0, 0, 1600, 1200);
+        fake_->screenMetrics.available = screen;
+        fake_->screenMetrics.frameKnown = false; // not framed yet: no frame estimated
+        frmMain& w = start();
+        QVERIFY(qAbs(QRect(w.pos(), w.size()).center().y() - screen.center().y()) <= 1);
+
+        const QMargins frame(1, 20, 1, 5);
+        fake_->screenMetrics.frame = frame;
+        fake_->screenMetrics.frameKnown = true;
+        QEvent framed(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &framed);
+        const QPoint placed = w.pos();
+        QVERIFY(qAbs(QRect(placed, w.size().grownBy(frame)).center().y() - screen.center().y()) <=
+                1);
+        QVERIFY(qAbs(QRect(placed, w.size().grownBy(frame)).center().x() - screen.center().x()) <=
+                1);
+
+        fake_->screenMetrics.frame = QMargins(10, 40, 10, 10);
+        QCoreApplication::sendEvent(&w, &framed);
+        QCOMPARE(w.pos(), placed); // once only
     }
 
     void translateUi() {
