@@ -9,7 +9,8 @@ namespace ToolWindow {
 // Gives the window its fixed client size, in twips, and the tool window frame.
 void setUp(QWidget* window, int clientWidthTwips, int clientHeightTwips);
 
-// Places the window centred on another (on the screen when over is null).
+// Places the window, frame included, centred on another as that one will
+// stand (on the screen when over is null or hidden).
 void centreOn(QWidget* window, const QWidget* over);
 
 } // namespace ToolWindow

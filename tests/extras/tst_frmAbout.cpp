@@ -6,6 +6,7 @@
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -22,6 +23,24 @@ private Q_SLOTS:
     void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
     void cleanup() { f_.reset(); }
+
+    // Centred on the screen with its frame, not its bare window.
+    void centredOnTheScreen() {
+        const QRect screen(0, 30, 1600, 1170);
+        const QMargins frame(1, 20, 1, 5);
+        f_->fake().screenMetrics.available = screen;
+        f_->fake().screenMetrics.frame = frame;
+        f_->start();
+        int opened = 0;
+        f_->fake().modalDialogs.onShow = [&](QDialog* box) {
+            ++opened;
+            const QRect outer(box->pos(), box->size().grownBy(frame));
+            QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 1);
+            QVERIFY(qAbs(outer.center().y() - screen.center().y()) <= 1);
+        };
+        f_->window().miAbout_Click();
+        QCOMPARE(opened, 1);
+    }
 
     void captions_data() {
         QTest::addColumn<QString>("special");

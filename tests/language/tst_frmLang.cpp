@@ -3,6 +3,7 @@
 #include "controls/DesignFont.h"
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
+#include "controls/WindowPlacement.h"
 #include "language/EnumFoldersEx.h"
 #include "language/frmLang.h"
 #include "mapwindow/Twips.h"
@@ -439,6 +440,43 @@ private Q_SLOTS:
         main_->mnuLanguage_Click();
         QCOMPARE(opened, 2);
         QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
+    }
+
+    // At start-up neither window is framed yet: the chooser stands on the
+    // main window as the first size put it, and, once framed, on the main
+    // window where the window manager has put it.
+    void startUpChooserCentredOnTheMainWindow() {
+        fake_->registry.setLanguage(QStringLiteral("ENU"));
+        const QRect screen(0, 0, 1600, 1200);
+        fake_->screenMetrics.available = screen;
+        fake_->screenMetrics.frame = QMargins(1, 24, 1, 1);
+        fake_->screenMetrics.frameKnown = false;
+        int opened = 0;
+        fake_->modalDialogs.onShow = [&](QDialog* chooser) {
+            ++opened;
+            const frmMain* main = frmMain::instance();
+            QRect mainOuter = WindowPlacement::outerRect(main);
+            QVERIFY(qAbs(mainOuter.center().x() - screen.center().x()) <= 1);
+            QVERIFY(qAbs(mainOuter.center().y() - screen.center().y()) <= 1);
+            QVERIFY((WindowPlacement::outerRect(chooser).center() - mainOuter.center())
+                        .manhattanLength() <= 2);
+
+            // The window manager frames the main window, placing it elsewhere,
+            // then the chooser.
+            fake_->screenMetrics.frame = QMargins(1, 20, 1, 5);
+            fake_->screenMetrics.frameKnown = true;
+            QEvent framed(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(frmMain::instance(), &framed);
+            frmMain::instance()->move(main->pos() + QPoint(-60, 35));
+            const QPoint before = chooser->pos();
+            QCoreApplication::sendEvent(chooser, &framed);
+            QCOMPARE(chooser->pos(), before + QPoint(-60, 35));
+            mainOuter = WindowPlacement::outerRect(main);
+            QVERIFY((WindowPlacement::outerRect(chooser).center() - mainOuter.center())
+                        .manhattanLength() <= 2);
+        };
+        start();
+        QCOMPARE(opened, 1);
     }
 
     void escapeCloses() {
