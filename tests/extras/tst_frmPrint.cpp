@@ -128,6 +128,23 @@ private Q_SLOTS:
         QVERIFY(window.result() != int(QDialog::Accepted)); // stays open for another try
     }
 
+    // The map fills the printed client area: no band below it.
+    void printoutIsAllMap() {
+        QImage map(1024, 768, QImage::Format_RGB32);
+        map.fill(QColor(30, 90, 200));
+        map.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
+        frmMain& w = f_->start();
+        w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
+                      QStringLiteral("&Halvenor: &Händler"), false);
+        QVERIFY(w.PrintForm(nullptr) == platform::Printers::Outcome::Printed);
+        const QImage page = f_->fake().printers.jobs.last().page;
+        QCOMPARE(page.size(), w.centralWidget()->size());
+        for (const int y : {page.height() / 2, page.height() - 1}) {
+            const QColor c = page.pixelColor(page.width() / 2, y);
+            QVERIFY2(c.blue() > 150 && c.red() < 80, "the map, not the window's grey");
+        }
+    }
+
     void printsTheMapToAPdf() {
         // The real printers collection, with the PDF printer writing into a
         // test folder instead of asking where.
