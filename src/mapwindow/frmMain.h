@@ -93,7 +93,8 @@ public:
     void miPrint_Click();
     void mnuExtras_Click();
     void miAbout_Click();
-    // Prints the client area as shown on one page of the current printer.
+    // Prints the client area as shown on one page of the current printer,
+    // named after the map's region and the day.
     platform::Printers::Outcome PrintForm(QString* error);
     void miFindAgain_Click();
     // A perks item of a region menu: the perk browser of that region.
@@ -177,6 +178,7 @@ private:
     // The designed size, or on a screen too small for it the largest of the
     // same proportions; centred on the screen.
     void applyFirstSize();
+    QString printName() const;
     int menuBarHeight(int width) const;
     void addMarkerSlot();
     // The single marker and its caption for an entity of that file and kind.

@@ -1,5 +1,6 @@
 #include "platform/Printers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -7,6 +8,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <utility>
@@ -17,9 +19,9 @@ namespace {
 
 using PrintersSeam = Seam<Printers, SystemPrinters>;
 
-QString askForPdfPath(QWidget* parent) {
-    QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Print to PDF"),
-                                                QDir::homePath(), QObject::tr("PDF files (*.pdf)"));
+QString askForPdfPath(QWidget* parent, const QString& suggestedPath) {
+    QString path = QFileDialog::getSaveFileName(parent, SystemPrinters::pdfDialogTitle(),
+                                                suggestedPath, QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
     return path;
@@ -29,7 +31,20 @@ QPageLayout::Orientation pageOrientation(int orientation) {
     return orientation == Printers::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// The document's name in the user's documents folder (the home folder when
+// there is none).
+QString suggestedPdfPath(const QString& documentName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(documentName + QStringLiteral(".pdf"));
+}
+
 } // namespace
+
+QString SystemPrinters::pdfDialogTitle() {
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)");
+}
 
 const QString SystemPrinters::kPdfPrinterName = QStringLiteral("PDF");
 
@@ -62,7 +77,8 @@ void SystemPrinters::setOrientation(int orientation) {
         orientation_ = orientation;
 }
 
-Printers::Outcome SystemPrinters::printWidget(QWidget* widget, QString* error) {
+Printers::Outcome SystemPrinters::printWidget(QWidget* widget, const QString& documentName,
+                                              QString* error) {
     const QStringList names = deviceNames();
     // Printers may have gone since the index was chosen; the first one then.
     // The PDF printer is known by its place, as a system printer may be
@@ -72,7 +88,8 @@ Printers::Outcome SystemPrinters::printWidget(QWidget* widget, QString* error) {
 
     QPrinter printer(QPrinter::HighResolution);
     if (index == names.size() - 1) {
-        const QString path = choosePdfPath_ ? choosePdfPath_(widget) : QString();
+        const QString path =
+            choosePdfPath_ ? choosePdfPath_(widget, suggestedPdfPath(documentName)) : QString();
         if (path.isEmpty())
             return Outcome::Cancelled;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -80,6 +97,7 @@ Printers::Outcome SystemPrinters::printWidget(QWidget* widget, QString* error) {
     } else {
         printer.setPrinterName(name);
     }
+    printer.setDocName(documentName);
     printer.setPageOrientation(pageOrientation(orientation_));
 
     QString detail;

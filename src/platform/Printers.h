@@ -33,9 +33,10 @@ public:
     virtual void setOrientation(int orientation) = 0;
 
     // Prints what the widget shows on the screen as one page on the current
-    // printer, scaled to fit the page with its proportions kept. On failure
+    // printer, scaled to fit the page with its proportions kept. The document
+    // name names the print job (and the PDF file it suggests). On failure
     // error names what went wrong.
-    virtual Outcome printWidget(QWidget* widget, QString* error) = 0;
+    virtual Outcome printWidget(QWidget* widget, const QString& documentName, QString* error) = 0;
 
     static Printers& instance();
     static void install(Printers* printers);
@@ -45,9 +46,13 @@ class SystemPrinters : public Printers {
 public:
     static const QString kPdfPrinterName; // "PDF"
 
-    // Asks for the PDF file to write; empty when the user cancels. Tests pass
-    // one that answers without a dialog.
-    using PdfPathChooser = std::function<QString(QWidget* parent)>;
+    // Asks for the PDF file to write, offering the suggested path; empty when
+    // the user cancels. Tests pass one that answers without a dialog.
+    using PdfPathChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+
+    // The save dialog's title, in Qt's own words, so that Qt's translations
+    // give it in the user's language.
+    static QString pdfDialogTitle();
 
     SystemPrinters(); // a modal save dialog
     explicit SystemPrinters(PdfPathChooser chooser);
@@ -57,7 +62,7 @@ public:
     void setCurrentIndex(int index) override;
     int orientation() override { return orientation_; }
     void setOrientation(int orientation) override;
-    Outcome printWidget(QWidget* widget, QString* error) override;
+    Outcome printWidget(QWidget* widget, const QString& documentName, QString* error) override;
 
 private:
     PdfPathChooser choosePdfPath_;

@@ -5,6 +5,7 @@
 #include "platform/fakes/FakePlatform.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -150,7 +151,11 @@ private Q_SLOTS:
         // test folder instead of asking where.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("karte.pdf"));
-        platform::SystemPrinters printers([pdf](QWidget*) { return pdf; });
+        QString suggested;
+        platform::SystemPrinters printers([&](QWidget*, const QString& path) {
+            suggested = path;
+            return pdf;
+        });
         platform::Printers::install(&printers);
 
         QImage map(1024, 768, QImage::Format_RGB32);
@@ -172,6 +177,9 @@ private Q_SLOTS:
         platform::Printers::install(&f_->fake().printers);
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(QFileInfo(pdf).size() > 0);
+        // Named after the map shown and the day.
+        QCOMPARE(QFileInfo(suggested).fileName(),
+                 "Halvenor " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
 
         QProcess render;
         render.start(QStringLiteral("pdftoppm"),

@@ -1,10 +1,18 @@
 #include "platform/Printers.h"
+#include "platform/QtTranslations.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWidget>
 #include <QtTest>
 
@@ -56,6 +64,8 @@ private slots:
     void renderWithoutWidgetFails();
     void printToPdf_data();
     void printToPdf();
+    void pdfFileSuggestedInTheDocumentsFolder();
+    void qtDialogsSpeakTheUsersLanguage();
 };
 
 void tst_Printers::deviceNamesEndWithPdf() {
@@ -153,7 +163,7 @@ void tst_Printers::printToPdf() {
     QVERIFY(dir.isValid());
     const QString path = chosen.replace(QLatin1Char('@'), dir.path());
     int asked = 0;
-    SystemPrinters printers([&](QWidget*) {
+    SystemPrinters printers([&](QWidget*, const QString&) {
         ++asked;
         return path;
     });
@@ -164,7 +174,7 @@ void tst_Printers::printToPdf() {
     if (outcome == Outcome::Failed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QPainter::begin"));
     QString error;
-    QCOMPARE(printers.printWidget(widget.get(), &error), outcome);
+    QCOMPARE(printers.printWidget(widget.get(), QStringLiteral("Karte"), &error), outcome);
     QCOMPARE(asked, 1);
     switch (outcome) {
     case Outcome::Printed: {
@@ -181,6 +191,59 @@ void tst_Printers::printToPdf() {
         QVERIFY(error.contains("\"PDF\""));
         break;
     }
+}
+
+void tst_Printers::pdfFileSuggestedInTheDocumentsFolder() {
+    // A home of its own, with a documents folder.
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+
+    QStringList suggested;
+    SystemPrinters printers([&](QWidget*, const QString& path) {
+        suggested.append(path);
+        return QString();
+    });
+    printers.setCurrentIndex(int(printers.deviceNames().size()) - 1);
+    const auto widget = colouredWidget();
+    const Outcome outcome = printers.printWidget(widget.get(), "Halvenor 2024-05-01", nullptr);
+    QDir(home.path()).rmdir(QStringLiteral("Documents"));
+    printers.printWidget(widget.get(), "Halvenor 2024-05-01", nullptr);
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    QCOMPARE(outcome, Outcome::Cancelled);
+    QCOMPARE(suggested, QStringList({home.filePath("Documents/Halvenor 2024-05-01.pdf"),
+                                     home.filePath("Halvenor 2024-05-01.pdf")}));
+}
+
+// Qt's own dialogs and buttons follow the user's locale, as the system's did.
+void tst_Printers::qtDialogsSpeakTheUsersLanguage() {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    QTranslator* translator = platform::installQtTranslations(QLocale(QLocale::German));
+    QVERIFY(translator);
+
+    QMessageBox box(QMessageBox::Critical, "Fehler", "Text", QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(lookIn);
+    QCOMPARE(lookIn->text(), QStringLiteral("Suchen in:"));
+    QCOMPARE(SystemPrinters::pdfDialogTitle(), QStringLiteral("In PDF-Datei drucken"));
+
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    QCOMPARE(SystemPrinters::pdfDialogTitle(), QStringLiteral("Print to File (PDF)"));
+    QVERIFY(!platform::installQtTranslations(QLocale::c()));
 }
 
 QTEST_MAIN(tst_Printers)

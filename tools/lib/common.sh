@@ -28,8 +28,9 @@ ensure_packages() {
 }
 
 # What both commands need to build the program.
+# qt6-translations-l10n: Qt's own dialogs and buttons in the user's language.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-    fonts-dejavu-core)
+    fonts-dejavu-core qt6-translations-l10n)
 
 # build_tree <folder> <build type> <ON|OFF: tests and benchmarks>
 build_tree() {

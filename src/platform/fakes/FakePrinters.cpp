@@ -11,7 +11,7 @@ void FakePrinters::setCurrentIndex(int index) {
         current = index;
 }
 
-Printers::Outcome FakePrinters::printWidget(QWidget* widget, QString* error) {
+Printers::Outcome FakePrinters::printWidget(QWidget* widget, const QString&, QString* error) {
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;

@@ -22,7 +22,7 @@ public:
     void setCurrentIndex(int index) override;
     int orientation() override { return currentOrientation; }
     void setOrientation(int orientation) override { currentOrientation = orientation; }
-    Outcome printWidget(QWidget* widget, QString* error) override;
+    Outcome printWidget(QWidget* widget, const QString& documentName, QString* error) override;
 
     QStringList names{QStringLiteral("Fake Printer"), SystemPrinters::kPdfPrinterName};
     int current = 0;
