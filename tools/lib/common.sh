@@ -27,17 +27,22 @@ ensure_packages() {
         || fail "could not install: ${missing[*]}"
 }
 
+# The sanitizer and fuzzing build: clang with its runtimes (AddressSanitizer,
+# UndefinedBehaviorSanitizer, libFuzzer).
+CLANG_PACKAGES=(clang libclang-rt-14-dev)
+
 # What both commands need to build the program.
 # qt6-translations-l10n: Qt's own dialogs and buttons in the user's language.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core qt6-translations-l10n)
 
-# build_tree <folder> <build type> <ON|OFF: tests and benchmarks>
+# build_tree <folder> <build type> <ON|OFF: tests and benchmarks> [cmake options...]
 build_tree() {
     local build=$1 type=$2 extras=$3
+    shift 3
     say "Configuring ($type) in $build"
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" \
-        -DZORVAT_BUILD_TESTS="$extras" -DZORVAT_BUILD_BENCH="$extras" >/dev/null \
+        -DZORVAT_BUILD_TESTS="$extras" -DZORVAT_BUILD_BENCH="$extras" "$@" >/dev/null \
         || fail "configuring failed"
     say "Building"
     cmake --build "$build" -j"$(nproc)" || fail "the build failed"
