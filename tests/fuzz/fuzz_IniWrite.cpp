@@ -1,0 +1,121 @@
+#include "FuzzScratch.h"
+
+#include "support/Cp1252.h"
+#include "support/IniDocument.h"
+#include "support/IniOps.h"
+
+#include <QList>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+struct Request {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// The lines of a file image, without their line ends.
+QList<QByteArray> linesOf(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        lines.append(bytes.mid(start, end - start));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// Writes the program can make and read back as written: names with a
+// character to find them by and no "=" or "[" to change their line's meaning;
+// values without surrounding blanks or quotes, which the reader takes off.
+bool readsBackAsWritten(const Request& r) {
+    if (holdsLineBreak(r.section) || holdsLineBreak(r.key) || holdsLineBreak(r.value))
+        return false;
+    const QStringView section = IniDocument::trimBlanks(r.section);
+    const QStringView key = IniDocument::trimBlanks(r.key);
+    if (section.isEmpty() || key.isEmpty() || key.contains(QLatin1Char('=')) ||
+        key.front() == QLatin1Char('['))
+        return false;
+    if (IniDocument::trimBlanks(r.value) != r.value || r.value.size() > 2047)
+        return false;
+    const QString& v = r.value;
+    const bool quoted = v.size() >= 2 &&
+                        (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+                        v.back() == v.front();
+    return !quoted;
+}
+
+// A write changes one line, or adds one line (a new key) or two (a new
+// section); every other line keeps its bytes.
+bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after) {
+    const QList<QByteArray> a = linesOf(before);
+    const QList<QByteArray> b = linesOf(after);
+    qsizetype prefix = 0;
+    while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
+           a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    return a.size() - prefix - suffix <= 1 && b.size() - prefix - suffix <= 2;
+}
+
+void writeAndReadBack(const QString& path, const QByteArray& image, const Request& r) {
+    FuzzScratch::write(path, image);
+    IniOps::WriteIniValue(path, r.section, r.key, r.value);
+    const QByteArray written = FuzzScratch::read(path);
+    if (!readsBackAsWritten(r))
+        return;
+    if (IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
+        std::abort();
+    if (!onlyTheWrittenLinesChanged(image, written))
+        std::abort();
+}
+
+} // namespace
+
+// A file image, optionally followed by a NUL and a request
+// "section<SOH>key<SOH>value". Without a request, the image's own names are
+// written to: an existing key, a new key in an existing section, a new section.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzScratch scratch;
+    static const QString path = scratch.path(QStringLiteral("zorvat.ini"));
+
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const qsizetype nul = input.indexOf('\0');
+    const QByteArray image = nul < 0 ? input : input.left(nul);
+
+    QList<Request> requests;
+    if (nul >= 0) {
+        const QList<QByteArray> parts = input.mid(nul + 1).split('\x01');
+        requests.append({Cp1252::decode(parts.value(0)), Cp1252::decode(parts.value(1)),
+                         Cp1252::decode(parts.value(2))});
+    } else {
+        const IniDocument document(image);
+        const QStringList sections = document.sectionNames();
+        for (qsizetype i = 0; i < sections.size() && i < 3; ++i) {
+            const QStringList keys = document.keysUnderExactHeader(sections[i]);
+            if (!keys.isEmpty())
+                requests.append({sections[i], keys.first(), QStringLiteral("fr")});
+            requests.append({sections[i], QStringLiteral("NewKey"), QStringLiteral("1,2,*")});
+        }
+        requests.append(
+            {QStringLiteral("zorvat new"), QStringLiteral("language"), QStringLiteral("Français")});
+    }
+    for (const Request& r : std::as_const(requests))
+        writeAndReadBack(path, image, r);
+    return 0;
+}
