@@ -422,7 +422,7 @@ private:
                 --dialogDepth_;
             };
             open();
-            fake_->modalDialogs.onShow = [this](QDialog* dialog) { exercise(dialog); };
+            fake_->modalDialogs.onShow = [](QDialog* dialog) { exercise(dialog); };
             if (!shown || turn + 1 >= buttons.size())
                 break;
         }
@@ -481,7 +481,7 @@ private:
     // Runs the whole program once; stops where it ends.
     void runProgram() {
         step_ = QStringLiteral("start-up");
-        fake_->modalDialogs.onShow = [this](QDialog* dialog) { exercise(dialog); };
+        fake_->modalDialogs.onShow = [](QDialog* dialog) { exercise(dialog); };
         window_ = std::make_unique<frmMain>(root());
         driveDialogs([&] { window_->Form_Initialize(); });
         if (!stillUp())
