@@ -17,7 +17,9 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    QStringEncoder encoder(kCodec);
+    // Stateless: a lone surrogate at the end is an error, not a character
+    // held back for a next call that never comes.
+    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         return text.toLatin1();
     QByteArray bytes = encoder.encode(text);
@@ -28,7 +30,7 @@ QByteArray encode(const QString& text) {
     QByteArray checked;
     checked.reserve(text.size());
     for (const QChar c : text) {
-        QStringEncoder one(kCodec);
+        QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
         const QByteArray b = one.encode(QStringView(&c, 1));
         checked.append(one.hasError() || b.size() != 1 ? QByteArray("?") : b);
     }
