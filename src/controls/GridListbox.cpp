@@ -2,7 +2,7 @@
 
 #include "controls/OleColor.h"
 #include "controls/PropertyBag.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "controls/Hyperlinks.h"
 
 #include "controls/OleColor.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 
 #include <QCursor>
 #include <QLabel>

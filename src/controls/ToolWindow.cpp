@@ -1,7 +1,7 @@
 #include "controls/ToolWindow.h"
 
+#include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
-#include "mapwindow/Twips.h"
 #include "platform/ScreenMetrics.h"
 
 #include <QPointer>

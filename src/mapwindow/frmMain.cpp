@@ -2,20 +2,19 @@
 
 #include "controls/DesignFont.h"
 #include "controls/OleColor.h"
+#include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/Twips.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
-#include "mapwindow/ctlLocation.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"
-#include "search/Finder.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -268,7 +267,7 @@ QMenu* frmMain::submenu(const QString& name) const {
 }
 
 bool frmMain::Form_Initialize() {
-    EmptyFinder();
+    emptySearchCache();
     gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
     // The configuration was written on Windows: "\" separates the folders of
     // these names. The program folder keeps its own "\", which Linux allows.

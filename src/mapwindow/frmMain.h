@@ -179,6 +179,10 @@ private:
     // same proportions; centred on the screen.
     void applyFirstSize();
     QString printName() const;
+    // Defined beside the windows they reach: the search cache and the
+    // information window belong to the search.
+    void emptySearchCache();
+    void showInfoWindow();
     int menuBarHeight(int width) const;
     void addMarkerSlot();
     // The single marker and its caption for an entity of that file and kind.

@@ -4,12 +4,11 @@
 #include "mapwindow/frmMain.h"
 
 #include "controls/OleColor.h"
+#include "controls/Twips.h"
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/Twips.h"
-#include "mapwindow/ctlLocation.h"
 #include "platform/PathResolver.h"
-#include "search/frmInfo.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/LenientNumber.h"
@@ -383,13 +382,13 @@ void frmMain::categoryCommand(const MenuTable::Entry& entry) {
 
 void frmMain::InfoMulti(const QString& nameX) {
     INFO_BOX_ENTITY = nameX;
-    frmInfo::showFor(this);
+    showInfoWindow();
 }
 
 void frmMain::btnInfo_Click() {
     if (cboItems->isHidden()) {
         // After a search hit: the hit set the entity.
-        frmInfo::showFor(this);
+        showInfoWindow();
         return;
     }
     if (cboItems->currentText() == ListPrompt()) {
@@ -397,7 +396,7 @@ void frmMain::btnInfo_Click() {
         return;
     }
     INFO_BOX_ENTITY = cboItems->currentText();
-    frmInfo::showFor(this);
+    showInfoWindow();
 }
 
 void frmMain::DOT_DblClick(int index) {

@@ -2,7 +2,7 @@
 
 #include "controls/DesignFont.h"
 #include "controls/ToolWindow.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
 #include "perks/PerkTable.h"
 #include "perks/PerksGlobals.h"

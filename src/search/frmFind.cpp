@@ -2,9 +2,9 @@
 
 #include "controls/DesignFont.h"
 #include "controls/ToolWindow.h"
+#include "controls/Twips.h"
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/Twips.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"

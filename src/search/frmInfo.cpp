@@ -2,8 +2,8 @@
 
 #include "controls/DesignFont.h"
 #include "controls/ToolWindow.h"
+#include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/Twips.h"
 #include "mapwindow/frmMain.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"

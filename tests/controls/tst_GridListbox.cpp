@@ -1,6 +1,6 @@
 #include "controls/GridListbox.h"
 #include "controls/PropertyBag.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <QApplication>

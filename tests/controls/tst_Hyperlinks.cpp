@@ -2,7 +2,7 @@
 
 #include "controls/Hyperlinks.h"
 #include "controls/OleColor.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 #include "ProgramFolder.h"
 
 #include "controls/GridListbox.h"
+#include "controls/ctlLocation.h"
 #include "language/frmLang.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "support/Language.h"

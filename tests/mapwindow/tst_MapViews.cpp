@@ -1,9 +1,9 @@
 #include "ProgramFolder.h"
 
 #include "controls/OleColor.h"
+#include "controls/Twips.h"
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/Twips.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "support/Language.h"

@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "support/Language.h"

@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
 
+#include "controls/Twips.h"
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/Twips.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "perks/PerksGlobals.h"
 #include "perks/frmPerks.h"

@@ -1,7 +1,7 @@
 #include "ProgramFolder.h"
 
+#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/ctlLocation.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "search/Finder.h"

@@ -1,6 +1,6 @@
 #include "ProgramFolder.h"
 
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "search/frmInfo.h"

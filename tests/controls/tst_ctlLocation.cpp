@@ -1,7 +1,7 @@
 #include "controls/OleColor.h"
 #include "controls/PropertyBag.h"
-#include "mapwindow/Twips.h"
-#include "mapwindow/ctlLocation.h"
+#include "controls/Twips.h"
+#include "controls/ctlLocation.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <QSignalSpy>

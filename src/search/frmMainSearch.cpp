@@ -1,9 +1,11 @@
-// The main window's search commands.
+// The main window's search commands, its search cache and its information
+// window.
 
 #include "mapwindow/frmMain.h"
 
 #include "search/Finder.h"
 #include "search/frmFind.h"
+#include "search/frmInfo.h"
 
 void frmMain::miFind_Click() {
     frmFind::showFor(this);
@@ -19,4 +21,12 @@ void frmMain::miFindAgain_Click() {
     }
     frmFind::Display(hit);
     gFindPos = hit;
+}
+
+void frmMain::emptySearchCache() {
+    EmptyFinder();
+}
+
+void frmMain::showInfoWindow() {
+    frmInfo::showFor(this);
 }

@@ -1,8 +1,8 @@
-#include "mapwindow/ctlLocation.h"
+#include "controls/ctlLocation.h"
 
 #include "controls/OleColor.h"
 #include "controls/PropertyBag.h"
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "mapwindow/Twips.h"
+#include "controls/Twips.h"
 
 #include "platform/ScreenMetrics.h"
 #include "support/Rounding.h"
