@@ -163,7 +163,7 @@ const SearchFixture* fixture = nullptr;
 
 void buildCache() {
     EmptyFinder();
-    frmFind window;
+    frmFind window(mainWindow);
     for (const auto& [data, map] :
          {std::pair{&mainWindow->DATA_HALVENOR, &mainWindow->MAP_HALVENOR},
           std::pair{&mainWindow->DATA_KELSTRAND, &mainWindow->MAP_KELSTRAND},
@@ -237,7 +237,7 @@ void FirstSearch_PackLastRecord(benchmark::State& state) {
         if (coldFiles)
             IniOps::resetForTests();
         state.ResumeTiming();
-        frmFind window;
+        frmFind window(mainWindow);
         window.Form_Load();
         window.txtFind->setText(fixture->last.translated);
         window.btnFind_Click();

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "mapwindow/MapOperations.h"
 #include "platform/Printers.h"
 
 class QAction;
@@ -21,8 +22,9 @@ struct Entry;
 }
 
 // The main window: the maps, their menus and the entity markers. It is the
-// start form; other windows reach it through frmMain::instance().
-class frmMain : public QMainWindow {
+// start form; the windows it opens are handed it, and change its map only
+// through its MapOperations.
+class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
 public:
@@ -30,6 +32,11 @@ public:
     // folder when the program runs).
     explicit frmMain(const QString& programFolder, QWidget* parent = nullptr);
     ~frmMain() override;
+
+    void ShowSearchHit(const SearchHit& hit) override;
+    void ShowPerkTeachers(const QString& dataFile, const QString& kind,
+                          const QString& header) override;
+    QString InfoBoxEntity() const override { return INFO_BOX_ENTITY; }
 
     // The one main window, or nullptr.
     static frmMain* instance();

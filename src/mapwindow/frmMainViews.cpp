@@ -307,6 +307,61 @@ void frmMain::showSingle(const QString& data, const QString& kind, const QString
     lblCaption->show();
 }
 
+void frmMain::ShowSearchHit(const SearchHit& hit) {
+    menuAction(QStringLiteral("miPrint"))->setEnabled(true);
+    ClearUI();
+    Twips::setTop(lblMultiInfo, 0);
+
+    const int sx = ResampleX(hit.X);
+    const int sy = ResampleY(hit.Y);
+    showMapPicture(hit.Map);
+
+    // The marker's corner on the point itself, unlike the views' markers.
+    Twips::setLeft(ITEM, Twips2Pixel_Module::PixelsToTwipsX(sx));
+    Twips::setTop(ITEM, Twips2Pixel_Module::PixelsToTwipsY(sy));
+
+    ITEM->setDesc(hit.Name);
+    setCaption(lblCaption, hit.Name);
+    lblCaption->setToolTip(hit.Info);
+    ITEM->show();
+    lblCaption->show();
+
+    // The hidden list still holds the last list view's entries. Only a list
+    // of the hit's own map and kind is asked: an entry of the same name
+    // elsewhere is another entity and would move the marker to its place.
+    if (CurrentData == hit.Database && CurrentKind == hit.Kind) {
+        for (int j = 0; j < cboItems->count(); ++j) {
+            if (cboItems->itemText(j) != hit.Name)
+                continue;
+            cboItems->setCurrentIndex(j);
+            cboItems_Click();
+        }
+    }
+
+    setCaption(lblCaption, QLatin1Char(' ') + lblCaption->text() + QLatin1Char(' '));
+    const float itemLeft = float(Twips::left(ITEM));
+    const float captionWidth = float(Twips::width(lblCaption));
+    float left = itemLeft + float(Twips::width(ITEM)) + kLabelGap;
+    if (left + captionWidth > float(outerWidthTwips()))
+        left = itemLeft - captionWidth - kLabelGap;
+    Twips::setLeft(lblCaption, left);
+    Twips::setTop(lblCaption, float(Twips::top(ITEM)) - kLabelRise);
+    lblCaption->show();
+
+    setCaption(lblMultiInfo, hit.Header);
+    Twips::setLeft(lblMultiInfo, outerWidthTwips() - Twips::width(lblMultiInfo) - kHeaderMargin);
+    lblMultiInfo->show();
+
+    // The information window translates the displayed name back.
+    INFO_BOX_ENTITY = hit.Name;
+    gLastView = LastView{QString(), hit.Database, hit.Kind, QString(), false, hit.Name};
+}
+
+void frmMain::ShowPerkTeachers(const QString& dataFile, const QString& kind,
+                               const QString& header) {
+    ChangeMulti(mapPictureOf(dataFile), dataFile, kind, header, false);
+}
+
 void frmMain::Form_Resize() {
     const double outerWidth = outerWidthTwips();
     const double outerHeight = outerHeightTwips();

@@ -60,18 +60,9 @@ QString packText(const char* key, const char* englishDefault) {
     return LanguageText(kSection, QString::fromUtf8(key), QString::fromUtf8(englishDefault));
 }
 
-// The region's picture lies beside its data file under the same name. Only
-// the extension changes: the folders may hold "data" too.
-QString pictureOf(const QString& dataFile) {
-    const QLatin1String extension(".data");
-    if (!dataFile.endsWith(extension))
-        return dataFile;
-    return dataFile.left(dataFile.size() - extension.size()) + QStringLiteral(".jpg");
-}
-
 } // namespace
 
-frmPerks::frmPerks(QWidget* parent) : QDialog(parent) {
+frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(map) {
     setObjectName(QStringLiteral("frmPerks"));
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
     setFont(DesignFont(8, false));
@@ -110,10 +101,10 @@ frmPerks::frmPerks(QWidget* parent) : QDialog(parent) {
     tvPerks->setFocus();
 }
 
-void frmPerks::showFor(QWidget* over) {
-    frmPerks window(over);
+void frmPerks::showFor(frmMain* main) {
+    frmPerks window(main, main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 
@@ -225,8 +216,8 @@ void frmPerks::btnShow_Click() {
         header += QLatin1Char(' ') + perk->text(0);
     }
 
-    if (frmMain* main = frmMain::instance())
-        main->ChangeMulti(pictureOf(gPerksDataFile), gPerksDataFile, key, header, false);
+    if (map_)
+        map_->ShowPerkTeachers(gPerksDataFile, key, header);
     accept();
 }
 

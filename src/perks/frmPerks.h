@@ -10,6 +10,8 @@
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class MapOperations;
+class frmMain;
 
 // The perk browser: the perk tree of the region whose data file is
 // gPerksDataFile. Showing a perk marks its teachers on the main window's map
@@ -18,11 +20,12 @@ class frmPerks : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmPerks(QWidget* parent = nullptr);
+    // map: where the teachers of a perk are shown.
+    explicit frmPerks(MapOperations* map, QWidget* parent = nullptr);
 
-    // Loads a new browser for gPerksDataFile, centres it on over and shows it
-    // modally; returns when it has closed.
-    static void showFor(QWidget* over);
+    // Loads a new browser for gPerksDataFile, centres it on the main window
+    // and shows it modally; returns when it has closed.
+    static void showFor(frmMain* main);
 
     // Chooses the region from gPerksDataFile and builds the tree in the
     // language in effect.
@@ -63,6 +66,7 @@ private:
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
                              int image);
 
+    MapOperations* map_;
     QHash<QString, QTreeWidgetItem*> nodes_;
     // In the order of adding.
     QList<QTreeWidgetItem*> added_;

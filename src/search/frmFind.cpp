@@ -3,7 +3,6 @@
 #include "controls/DesignFont.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
-#include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
 #include "platform/Application.h"
@@ -16,10 +15,8 @@
 #include "support/Language.h"
 #include "support/LenientNumber.h"
 #include "support/StringOps.h"
-#include "support/Twips2Pixel_Module.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,21 +38,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kClientWidthTwips = 6030;
 constexpr int kClientHeightTwips = 1935;
 
-// Distances of a hit's caption and header, in twips.
-constexpr int kCaptionGap = 50;
-constexpr int kCaptionRise = 40;
-constexpr int kHeaderMargin = 120;
-
 // The stand-in for the design font is wider than it: a caption is given
 // the room it needs, as far as its neighbour allows.
 void fitCaption(QWidget* control, int rightLimit) {
     const int wanted = std::max(control->width(), control->sizeHint().width());
     control->resize(std::min(wanted, rightLimit - control->x()), control->height());
-}
-
-void setCaption(QLabel* label, const QString& caption) {
-    label->setText(caption);
-    label->adjustSize();
 }
 
 // The profile lookup keeps at most this many characters of a value.
@@ -73,7 +60,7 @@ QString valueOf(const IniDocument* file, const QString& section, const QString& 
 
 } // namespace
 
-frmFind::frmFind(QWidget* parent) : QDialog(parent) {
+frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Suchen"));
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
@@ -133,10 +120,10 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     connect(btnAbort, &QPushButton::clicked, this, &frmFind::btnAbort_Click);
 }
 
-void frmFind::showFor(QWidget* over) {
-    frmFind window;
+void frmFind::showFor(frmMain* main) {
+    frmFind window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 
@@ -203,7 +190,7 @@ void frmFind::btnAbort_Click() {
 }
 
 void frmFind::btnFind_Click() {
-    frmMain* main = frmMain::instance();
+    frmMain* const main = main_;
     if (!main)
         return;
     btnFind->setEnabled(false);
@@ -230,19 +217,19 @@ void frmFind::btnFind_Click() {
     const int mode = rbNamesOnly->isChecked() ? 0 : rbDescsOnly->isChecked() ? 1 : -1;
     const int hit = FindEntity(0, gFindText, mode);
     if (hit >= 0) {
-        Display(hit);
+        Display(*main, hit);
         btnFind->setEnabled(true);
         gFindPos = hit;
         accept();
         return;
     }
     hide();
-    NotFoundMessage(gFindText);
+    NotFoundMessage(main, gFindText);
     reject();
 }
 
 bool frmFind::CacheEntities(QString Database, QString Map) {
-    const frmMain* main = frmMain::instance();
+    const frmMain* const main = main_;
     // Both files as they are now, for the whole map.
     IniFileCache& files = IniFileCache::instance();
     const auto data = files.document(Database);
@@ -295,76 +282,22 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
     return true;
 }
 
-void frmFind::Display(int i) {
-    frmMain* main = frmMain::instance();
-    if (!main || i < 0 || i >= Finder.size())
+void frmFind::Display(MapOperations& map, int i) {
+    if (i < 0 || i >= Finder.size())
         return;
-    // A copy: the list's click handler below runs the main window's code.
-    const FinderEntry r = Finder.at(i);
-
-    main->menuAction(QStringLiteral("miPrint"))->setEnabled(true);
-    main->ClearUI();
-    Twips::setTop(main->lblMultiInfo, 0);
-
-    const int sx = main->ResampleX(r.X);
-    const int sy = main->ResampleY(r.Y);
-    main->showMapPicture(r.Map);
-
-    // The marker's corner on the point itself.
-    Twips::setLeft(main->ITEM, Twips2Pixel_Module::PixelsToTwipsX(sx));
-    Twips::setTop(main->ITEM, Twips2Pixel_Module::PixelsToTwipsY(sy));
-
-    const QString name = DisplayedName(r.Name);
-    main->ITEM->setDesc(name);
-    setCaption(main->lblCaption, name);
-    main->lblCaption->setToolTip(r.Info);
-    main->ITEM->show();
-    main->lblCaption->show();
-
-    // The hidden list still holds the last list view's entries. Only a list
-    // of the hit's own map and kind is asked: an entry of the same name
-    // elsewhere is another entity and would move the marker to its place.
-    QComboBox* list = main->cboItems;
-    if (main->CurrentData == r.Database && main->CurrentKind == r.Kind) {
-        for (int j = 0; j < list->count(); ++j) {
-            if (list->itemText(j) != name)
-                continue;
-            list->setCurrentIndex(j);
-            main->cboItems_Click();
-        }
-    }
-
-    QLabel* caption = main->lblCaption;
-    setCaption(caption, QLatin1Char(' ') + caption->text() + QLatin1Char(' '));
-    // Placement computes in single precision, as the views do.
-    const float itemLeft = float(Twips::left(main->ITEM));
-    const float captionWidth = float(Twips::width(caption));
-    float left = itemLeft + float(Twips::width(main->ITEM)) + kCaptionGap;
-    if (left + captionWidth > float(main->outerWidthTwips()))
-        left = itemLeft - captionWidth - kCaptionGap;
-    Twips::setLeft(caption, left);
-    Twips::setTop(caption, float(Twips::top(main->ITEM)) - kCaptionRise);
-    caption->show();
-
-    QString header;
+    const FinderEntry& r = Finder.at(i);
+    SearchHit hit{r.Map, r.Database, r.Kind, DisplayedName(r.Name), r.Info, r.X, r.Y, QString()};
     if (GermanInEffect()) {
-        header = QStringLiteral(" Suchergebnis für: ") + gFindText + QLatin1Char(' ');
+        hit.Header = QStringLiteral(" Suchergebnis für: ") + gFindText + QLatin1Char(' ');
     } else {
-        header = LanguageText(kSection, QStringLiteral("SearchResult"), QString());
-        header.replace(QLatin1String("%s"), gFindText, Qt::CaseSensitive);
-        header += QLatin1Char(' ');
+        hit.Header = LanguageText(kSection, QStringLiteral("SearchResult"), QString());
+        hit.Header.replace(QLatin1String("%s"), gFindText, Qt::CaseSensitive);
+        hit.Header += QLatin1Char(' ');
     }
-    setCaption(main->lblMultiInfo, header);
-    Twips::setLeft(main->lblMultiInfo,
-                   main->outerWidthTwips() - Twips::width(main->lblMultiInfo) - kHeaderMargin);
-    main->lblMultiInfo->show();
-
-    // The information window translates the displayed name back.
-    main->INFO_BOX_ENTITY = name;
-    gLastView = LastView{QString(), r.Database, r.Kind, QString(), false, name};
+    map.ShowSearchHit(hit);
 }
 
-void frmFind::NotFoundMessage(const QString& text) {
+void frmFind::NotFoundMessage(QWidget* owner, const QString& text) {
     QString title;
     QString message;
     if (GermanInEffect()) {
@@ -376,6 +309,6 @@ void frmFind::NotFoundMessage(const QString& text) {
         message.replace(QLatin1String("%s"), text, Qt::CaseSensitive);
         title = LanguageText(kSection, QStringLiteral("notfoundcaption"), QString());
     }
-    platform::MessageBoxes::instance().show(
-        frmMain::instance(), platform::MessageBoxes::Icon::Information, title, message);
+    platform::MessageBoxes::instance().show(owner, platform::MessageBoxes::Icon::Information, title,
+                                            message);
 }

@@ -9,6 +9,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
+class MapOperations;
+class frmMain;
 
 // The search window: finds an entity on any of the five maps by the
 // beginning of its name or by a piece of its description, and shows the
@@ -18,11 +20,12 @@ class frmFind : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmFind(QWidget* parent = nullptr);
+    // main: the main window the search shows its hits on.
+    explicit frmFind(frmMain* main, QWidget* parent = nullptr);
 
-    // Loads a new window, centres it on over and shows it modally; returns
-    // when it has closed. The window has no owner.
-    static void showFor(QWidget* over);
+    // Loads a new window, centres it on the main window and shows it
+    // modally; returns when it has closed. The window has no owner.
+    static void showFor(frmMain* main);
 
     void Form_Load();
     void Form_Resize();
@@ -37,12 +40,12 @@ public:
     // ends the program; the result is then false and the caller stops.
     bool CacheEntities(QString Database, QString Map);
 
-    // Shows record i of the cache on the main window. It uses no control of
-    // this window, so find-again calls it while the window is closed.
-    static void Display(int i);
+    // Shows record i of the cache on the map. It uses no control of this
+    // window, so find-again calls it while the window is closed.
+    static void Display(MapOperations& map, int i);
 
-    // The not-found message for a search text.
-    static void NotFoundMessage(const QString& text);
+    // The not-found message for a search text, over owner.
+    static void NotFoundMessage(QWidget* owner, const QString& text);
 
     // Controls as designed.
     QLineEdit* txtFind = nullptr;
@@ -58,4 +61,6 @@ protected:
 
 private:
     void fitCaptions();
+
+    frmMain* main_;
 };

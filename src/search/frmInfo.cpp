@@ -43,7 +43,7 @@ QString readDescription(const QString& file, const QString& key, KeyOf keyOf) {
 
 } // namespace
 
-frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
+frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmInfo"));
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
     setFont(DesignFont(8, false));
@@ -101,18 +101,18 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     QWidget::setTabOrder(txtInfo, btnClose);
 }
 
-void frmInfo::showFor(QWidget* over) {
-    frmInfo window;
+void frmInfo::showFor(const frmMain* main) {
+    frmInfo window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 
 void frmInfo::Form_Load() {
-    const frmMain* main = frmMain::instance();
+    const frmMain* const main = main_;
     if (!main)
         return;
-    const QString& entity = main->INFO_BOX_ENTITY;
+    const QString entity = main->InfoBoxEntity();
 
     const QString name = StringOps::Trim(entity);
     setWindowTitle(name);

@@ -6,18 +6,20 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class frmMain;
 
 // The information window: one entity's name, description and portrait. It
-// shows frmMain::instance()->INFO_BOX_ENTITY and has no other input.
+// shows the main window's InfoBoxEntity() and has no other input.
 class frmInfo : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmInfo(QWidget* parent = nullptr);
+    explicit frmInfo(const frmMain* main, QWidget* parent = nullptr);
 
-    // Loads a new window for the main window's entity, centres it on over and
-    // shows it modally; returns when it has closed. The window has no owner.
-    static void showFor(QWidget* over);
+    // Loads a new window for the main window's entity, centres it on the main
+    // window and shows it modally; returns when it has closed. The window has
+    // no owner.
+    static void showFor(const frmMain* main);
 
     // Fills the window: caption, name, description and portrait, and the
     // pack's caption of the close button.
@@ -34,6 +36,7 @@ public:
 private:
     void showPortrait(const QString& key);
 
+    const frmMain* main_;
     // The pictures folder, ending in "/".
     QString PicFolder;
 };

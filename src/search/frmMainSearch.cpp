@@ -16,10 +16,10 @@ void frmMain::miFindAgain_Click() {
     // wraps to the start.
     const int hit = FindEntity(gFindPos + 1, gFindText, gFindMode);
     if (hit < 0) {
-        frmFind::NotFoundMessage(gFindText);
+        frmFind::NotFoundMessage(this, gFindText);
         return;
     }
-    frmFind::Display(hit);
+    frmFind::Display(*this, hit);
     gFindPos = hit;
 }
 

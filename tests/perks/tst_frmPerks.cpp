@@ -84,7 +84,7 @@ private:
     std::unique_ptr<frmPerks> load(const QString& data = kKelstrand) {
         folder_->writeText(QStringLiteral("kelstrand.data"), data);
         gPerksDataFile = main_->DATA_KELSTRAND;
-        auto window = std::make_unique<frmPerks>();
+        auto window = std::make_unique<frmPerks>(main_.get());
         window->Form_Load();
         return window;
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     void design() {
         start();
-        frmPerks window;
+        frmPerks window(main_.get());
         QCOMPARE(window.objectName(), QStringLiteral("frmPerks"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 5895, 8145).size());
         QCOMPARE(window.tvPerks->geometry(), Twips::toPixels(120, 120, 5655, 7335));

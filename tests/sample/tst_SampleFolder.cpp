@@ -199,7 +199,7 @@ private Q_SLOTS:
         {
             frmMain main(kSample);
             QVERIFY(main.Form_Initialize());
-            frmFind find;
+            frmFind find(&main);
             const QStringList maps = {main.MAP_HALVENOR, main.MAP_KELSTRAND, main.MAP_DURASHI,
                                       main.MAP_ULMARAK, main.MAP_ancestors};
             int searchable = 0;

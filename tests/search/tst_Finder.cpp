@@ -160,7 +160,7 @@ private Q_SLOTS:
         frmMain& main = start();
         QCOMPARE(Finder.size(), 1); // the start-up's empty record
 
-        frmFind window;
+        frmFind window(main_.get());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         QCOMPARE(cached(), records);
         for (qsizetype i = 1; i < Finder.size(); ++i) {
@@ -174,7 +174,7 @@ private Q_SLOTS:
         folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nZora=1,1\n"));
         folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nAnton=2,2\n"));
         frmMain& main = start();
-        frmFind window;
+        frmFind window(main_.get());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         QVERIFY(window.CacheEntities(main.DATA_KELSTRAND, main.MAP_KELSTRAND));
         QCOMPARE(cached(), QStringList({"NPC|Zora|1|1|", "NPC|Anton|2|2|"}));
@@ -206,7 +206,7 @@ private Q_SLOTS:
                            QStringLiteral("[NPC]\nAal=1,1\n") + data.mid(6) + "Zebra=2,2\n");
         frmMain& main = start();
 
-        frmFind window;
+        frmFind window(main_.get());
         QVERIFY(!window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         QCOMPARE(fake_->application.endCount, 1);
         QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
@@ -245,7 +245,7 @@ private Q_SLOTS:
         folder_->writeText(QStringLiteral("LANG/English/info.data"),
                            QStringLiteral("[info]\nWolf=#Bär\nBär=A brown bear\n"));
         frmMain& main = startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\n"));
-        frmFind window;
+        frmFind window(main_.get());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         // Names as the data file spells them; descriptions from the pack's
         // copy, a link target looked up as written.

@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void design() {
         start();
-        frmFind window;
+        frmFind window(main_.get());
         QCOMPARE(window.objectName(), QStringLiteral("frmFind"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Suchen"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 6030, 1935).size());

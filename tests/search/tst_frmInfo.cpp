@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<frmInfo> load(const QString& entity) {
         main_->INFO_BOX_ENTITY = entity;
-        auto window = std::make_unique<frmInfo>();
+        auto window = std::make_unique<frmInfo>(main_.get());
         window->Form_Load();
         return window;
     }
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void design() {
         start();
-        frmInfo window;
+        frmInfo window(main_.get());
         QCOMPARE(window.objectName(), QStringLiteral("frmInfo"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 6780, 5040).size());
         QCOMPARE(window.txtInfo->geometry(), Twips::toPixels(1800, 480, 4815, 3855));
