@@ -194,6 +194,7 @@ private:
     void addMarkerSlot();
     // The single marker and its caption for an entity of that file and kind.
     void showSingle(const QString& data, const QString& kind, const QString& name);
+    void placeCaption(const QString& caption);
     void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
     void setDescriptionTooltip(QLabel* label);
     void selectListEntry(int index);

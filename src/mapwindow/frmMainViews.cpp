@@ -284,6 +284,20 @@ void frmMain::cboItems_Click() {
     showSingle(CurrentData, CurrentKind, text.isEmpty() ? gLastView.Item : text);
 }
 
+// The single marker's caption: right of the marker, or left of it where the
+// window ends; placed in single precision, as the labels are.
+void frmMain::placeCaption(const QString& caption) {
+    setCaption(lblCaption, caption);
+    const float itemLeft = float(Twips::left(ITEM));
+    const float captionWidth = float(Twips::width(lblCaption));
+    float left = itemLeft + float(Twips::width(ITEM)) + kLabelGap;
+    if (left + captionWidth > float(outerWidthTwips()))
+        left = itemLeft - captionWidth - kLabelGap;
+    Twips::setLeft(lblCaption, left);
+    Twips::setTop(lblCaption, float(Twips::top(ITEM)) - kLabelRise);
+    lblCaption->show();
+}
+
 void frmMain::showSingle(const QString& data, const QString& kind, const QString& name) {
     const QString key = GermanInEffect() ? name : UntranslateEntityName(name);
     const QPoint position = positionOf(positionValue(data, kind, key));
@@ -296,15 +310,7 @@ void frmMain::showSingle(const QString& data, const QString& kind, const QString
     lblCaption->setToolTip(QString());
     gLastView = LastView{QString(), data, kind, QString(), false, name};
 
-    setCaption(lblCaption, QLatin1Char(' ') + name + QLatin1Char(' '));
-    const float itemLeft = float(Twips::left(ITEM));
-    const float captionWidth = float(Twips::width(lblCaption));
-    float left = itemLeft + float(Twips::width(ITEM)) + kLabelGap;
-    if (left + captionWidth > float(outerWidthTwips()))
-        left = itemLeft - captionWidth - kLabelGap;
-    Twips::setLeft(lblCaption, left);
-    Twips::setTop(lblCaption, float(Twips::top(ITEM)) - kLabelRise);
-    lblCaption->show();
+    placeCaption(QLatin1Char(' ') + name + QLatin1Char(' '));
 }
 
 void frmMain::ShowSearchHit(const SearchHit& hit) {
@@ -338,15 +344,7 @@ void frmMain::ShowSearchHit(const SearchHit& hit) {
         }
     }
 
-    setCaption(lblCaption, QLatin1Char(' ') + lblCaption->text() + QLatin1Char(' '));
-    const float itemLeft = float(Twips::left(ITEM));
-    const float captionWidth = float(Twips::width(lblCaption));
-    float left = itemLeft + float(Twips::width(ITEM)) + kLabelGap;
-    if (left + captionWidth > float(outerWidthTwips()))
-        left = itemLeft - captionWidth - kLabelGap;
-    Twips::setLeft(lblCaption, left);
-    Twips::setTop(lblCaption, float(Twips::top(ITEM)) - kLabelRise);
-    lblCaption->show();
+    placeCaption(QLatin1Char(' ') + lblCaption->text() + QLatin1Char(' '));
 
     setCaption(lblMultiInfo, hit.Header);
     Twips::setLeft(lblMultiInfo, outerWidthTwips() - Twips::width(lblMultiInfo) - kHeaderMargin);
