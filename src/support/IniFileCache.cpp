@@ -44,8 +44,44 @@ bool IniFileCache::mayHideChange(const Entry& entry) const {
 }
 
 std::shared_ptr<const IniDocument> IniFileCache::document(const QString& path) {
+    if (scopeDepth_ == 0 || path.isEmpty())
+        return documentOnDisk(path);
+    for (const Recent& recent : recent_) {
+        if (recent.path == path)
+            return recent.document;
+    }
+    std::shared_ptr<const IniDocument> document;
+    const auto taken = taken_.constFind(path);
+    if (taken != taken_.constEnd()) {
+        document = *taken;
+    } else {
+        document = documentOnDisk(path);
+        taken_.insert(path, document);
+    }
+    recent_[recentNext_] = Recent{path, document};
+    recentNext_ = (recentNext_ + 1) % kRecent;
+    return document;
+}
+
+void IniFileCache::beginScope() {
+    ++scopeDepth_;
+}
+
+void IniFileCache::endScope() {
+    if (scopeDepth_ > 0 && --scopeDepth_ == 0)
+        forgetTaken();
+}
+
+void IniFileCache::forgetTaken() {
+    taken_.clear();
+    for (Recent& recent : recent_)
+        recent = Recent{};
+}
+
+std::shared_ptr<const IniDocument> IniFileCache::documentOnDisk(const QString& path) {
     if (path.isEmpty() || path == QLatin1String("*"))
         return nullptr;
+    ++diskChecks_;
     platform::FileStatus status;
     const QString resolved = platform::resolvePath(path, &status);
     if (!status.exists || !status.isRegularFile) {
@@ -88,6 +124,8 @@ std::shared_ptr<const IniDocument> IniFileCache::document(const QString& path) {
 }
 
 void IniFileCache::remember(const QString& resolvedPath, QByteArray bytes) {
+    // The scope may hold the file under another spelling of its path.
+    forgetTaken();
     const platform::FileStatus status = platform::statPath(resolvedPath);
     if (!status.exists || !status.isRegularFile) {
         entries_.remove(resolvedPath);
@@ -99,4 +137,5 @@ void IniFileCache::remember(const QString& resolvedPath, QByteArray bytes) {
 
 void IniFileCache::clear() {
     entries_.clear();
+    forgetTaken();
 }

@@ -54,9 +54,21 @@ bool overwrite(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+ReadScope::ReadScope() {
+    IniFileCache::instance().beginScope();
+}
+
+ReadScope::~ReadScope() {
+    IniFileCache::instance().endScope();
+}
+
 QString ReadIniValue(const QString& path, const QString& section, const QString& key,
                      const QString& defaultValue) {
-    const auto document = IniFileCache::instance().document(path);
+    return ReadIniValue(IniFileCache::instance().document(path).get(), section, key, defaultValue);
+}
+
+QString ReadIniValue(const IniDocument* document, const QString& section, const QString& key,
+                     const QString& defaultValue) {
     std::optional<QString> found;
     if (document)
         found = document->value(section, key);
@@ -96,7 +108,7 @@ bool WriteIniValue(const QString& path, const QString& section, const QString& k
 
     IniFileCache& cache = IniFileCache::instance();
     const QString target = IniFileCache::resolve(path);
-    const auto current = cache.document(target);
+    const auto current = cache.documentOnDisk(target);
     if (!current && QFileInfo::exists(target))
         return false; // there but unreadable: leave it alone
 

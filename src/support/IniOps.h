@@ -19,10 +19,28 @@
 //
 // A missing or unreadable file, and the path "*", count as missing files.
 // Parsed files are kept in memory and checked against the file on disk at
-// every call, so every call sees the file as it is now.
+// every call, so every call sees the file as it is now; within a ReadScope
+// only at the first call for each path.
+class IniDocument;
+
 namespace IniOps {
 
+// One operation's reading: while a scope lives, each file is checked on disk
+// once and its parsed image answers every further read, so an operation
+// sees each file in one state. The next operation sees the file as it is
+// then. Scopes nest; the outermost one decides. A write is seen at once.
+class ReadScope {
+public:
+    ReadScope();
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+};
+
 QString ReadIniValue(const QString& path, const QString& section, const QString& key,
+                     const QString& defaultValue);
+// The same lookup on a file already taken; nullptr stands for a missing file.
+QString ReadIniValue(const IniDocument* document, const QString& section, const QString& key,
                      const QString& defaultValue);
 
 QStringList ReadIniSectionNames(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "support/Cp1252.h"
 #include "support/IniDocument.h"
+#include "support/IniFileCache.h"
 #include "support/IniOps.h"
 
 #include <QDir>
@@ -595,6 +596,72 @@ private Q_SLOTS:
         QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("four"));
 
         QVERIFY(QFile::remove(path));
+        QCOMPARE(ReadIniValue(path, a, k, QStringLiteral("gone")), QStringLiteral("gone"));
+    }
+
+    // One operation, one look at each file; the next operation sees it anew.
+    void readScopeChecksEachFileOnce() {
+        const QString data = write(cp("[NPC]\r\nWolf=1,2\r\nBär=3,4\r\n"));
+        const QString info = write("[info]\r\nWolf=Grau\r\n");
+        const IniFileCache& cache = IniFileCache::instance();
+        const QString npc = QStringLiteral("npc");
+
+        quint64 before = cache.diskChecks();
+        for (int i = 0; i < 3; ++i)
+            ReadIniValue(data, npc, QStringLiteral("Wolf"), QString());
+        QCOMPARE(cache.diskChecks() - before, 3u); // outside a scope: every call
+
+        before = cache.diskChecks();
+        {
+            const ReadScope outer;
+            QCOMPARE(ReadIniKeys(data, QStringLiteral("NPC")),
+                     QStringList({"Wolf", QString::fromUtf8("Bär")}));
+            QCOMPARE(ReadIniSectionNames(data), QStringList{"NPC"});
+            {
+                const ReadScope inner;
+                QCOMPARE(ReadIniValue(data, npc, QString::fromUtf8(" bär "), QString()),
+                         QStringLiteral("3,4"));
+                QCOMPARE(ReadIniValue(info, QStringLiteral("Info"), QStringLiteral("wolf"), {}),
+                         QStringLiteral("Grau"));
+            }
+            // The inner end does not end the operation.
+            QCOMPARE(ReadIniValue(data, npc, QStringLiteral("Wolf"), QString()),
+                     QStringLiteral("1,2"));
+            QCOMPARE(ReadIniValue(info, QStringLiteral("info"), QStringLiteral("Wolf"), {}),
+                     QStringLiteral("Grau"));
+            QCOMPARE(ReadIniValue(QStringLiteral("*"), npc, QStringLiteral("Wolf"), "x"), "x");
+        }
+        QCOMPARE(cache.diskChecks() - before, 2u);
+
+        before = cache.diskChecks();
+        ReadIniValue(data, npc, QStringLiteral("Wolf"), QString());
+        QCOMPARE(cache.diskChecks() - before, 1u);
+    }
+
+    void readScopeSeesOneStateOfTheFile() {
+        const QString path = write("[a]\r\nk=one\r\n");
+        const QString name = QFileInfo(path).fileName();
+        const QString a = QStringLiteral("a");
+        const QString k = QStringLiteral("k");
+        {
+            const ReadScope scope;
+            QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("one"));
+            write("[a]\r\nk=two\r\nk2=x\r\n", name);
+            // Within the operation the file keeps the state it was read in.
+            QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("one"));
+            QCOMPARE(ReadIniKeys(path, a), QStringList{k});
+        }
+        // The next operation sees the change.
+        QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("two"));
+        {
+            const ReadScope scope;
+            QCOMPARE(ReadIniKeys(path, a), (QStringList{k, QStringLiteral("k2")}));
+            // A write of the program itself is seen at once, also within one.
+            QVERIFY(WriteIniValue(path, a, k, QStringLiteral("three")));
+            QCOMPARE(ReadIniValue(path, a, k, QString()), QStringLiteral("three"));
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(ReadIniValue(path, a, k, QStringLiteral("kept")), QStringLiteral("three"));
+        }
         QCOMPARE(ReadIniValue(path, a, k, QStringLiteral("gone")), QStringLiteral("gone"));
     }
 
