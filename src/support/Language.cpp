@@ -2,7 +2,7 @@
 
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
-#include "support/StringOps.h"
+#include "support/NameTranslator.h"
 
 QString gLanguage;
 QString gLangName;
@@ -17,18 +17,6 @@ namespace {
 const QString kEntities = QStringLiteral("entities");
 const QString kGerman = QStringLiteral("Deutsch");
 
-bool isBlank(const QString& text) {
-    return StringOps::Trim(text).isEmpty();
-}
-
-// Every occurrence, left to right, case-sensitively. An empty 'before'
-// changes nothing (QString::replace would insert between all characters).
-QString replaceAll(QString text, const QString& before, const QString& after) {
-    if (!before.isEmpty())
-        text.replace(before, after, Qt::CaseSensitive);
-    return text;
-}
-
 } // namespace
 
 void BuildTranslationTable() {
@@ -37,54 +25,34 @@ void BuildTranslationTable() {
     if (gLanguage == kGerman)
         return;
 
+    // One state of the file for the whole table.
+    const IniOps::ReadScope scope;
     gTransKeys = IniOps::ReadIniKeys(gLangFile, kEntities);
     QStringList values;
     values.reserve(gTransKeys.size());
     for (const QString& key : std::as_const(gTransKeys))
         values.append(IniOps::ReadIniValue(gLangFile, kEntities, key, QString()));
     gTransValues = values;
+    NewTranslationGeneration();
 }
 
 QString TranslateEntityName(const QString& name) {
-    QString s = StringOps::Trim(name);
-
-    for (std::size_t i = 0; i < kFixedWords.size(); ++i) {
-        const QString word = kFixedWords[i];
-        gRegionWords[i] = IniOps::ReadIniValue(gLangFile, kEntities, word, word);
-        s = replaceAll(s, word, gRegionWords[i]);
-    }
-
-    // The first key the name begins with wins: file order, not length.
-    for (const QString& key : std::as_const(gTransKeys)) {
-        if (!s.startsWith(key, Qt::CaseSensitive))
-            continue;
-        if (key.isEmpty())
-            return s; // matches everything and changes nothing
-        const QString translation = IniOps::ReadIniValue(gLangFile, kEntities, key, QString());
-        const QString result = replaceAll(s, key, translation);
-        return isBlank(result) ? s : result;
-    }
-    return s;
+    NameTranslator& translator = NameTranslator::instance();
+    const QString result = translator.translate(name);
+    translator.publishWords();
+    return result;
 }
 
 QString UntranslateEntityName(const QString& name) {
-    QString s = StringOps::Trim(name);
+    return NameTranslator::instance().untranslate(name);
+}
 
-    // No file access: the translations the latest forward call found.
-    for (std::size_t i = 0; i < kFixedWords.size(); ++i)
-        s = replaceAll(s, gRegionWords[i], kFixedWords[i]);
+quint64 TranslationGeneration() {
+    return NameTranslator::instance().generation();
+}
 
-    for (qsizetype i = 0; i < gTransValues.size(); ++i) {
-        // An entry without a translation must not match every shown name.
-        if (isBlank(gTransValues.at(i)))
-            gTransValues[i] = QStringLiteral(";");
-        const QString& value = gTransValues.at(i);
-        if (!s.startsWith(value, Qt::CaseSensitive))
-            continue;
-        const QString result = replaceAll(s, value, gTransKeys.value(i));
-        return isBlank(result) ? s : result;
-    }
-    return s;
+void NewTranslationGeneration() {
+    NameTranslator::instance().newGeneration();
 }
 
 bool GermanInEffect() {
@@ -120,4 +88,5 @@ void resetLanguageForTests() {
     gTransKeys.clear();
     gTransValues.clear();
     gRegionWords.fill(QString());
+    NewTranslationGeneration();
 }

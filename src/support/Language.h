@@ -42,13 +42,20 @@ extern std::array<QString, 5> gRegionWords;
 void BuildTranslationTable();
 
 // A German name, as the data files spell it, in the language in effect. The
-// matched key's translation is read from the file on every call, so the
-// table only decides which key matches.
+// fixed words and the matched key's translation come from the language file
+// as it is at the call (within a read scope: as the operation took it), so
+// the table only decides which key matches.
 QString TranslateEntityName(const QString& name);
 
 // A name as shown back to its German spelling, using the table's values and
 // the fixed-word translations of the latest forward call.
 QString UntranslateEntityName(const QString& name);
+
+// The table's generation: whoever replaces the table, or empties the search
+// cache, starts a new one, and every translation kept from the old one is
+// dropped.
+quint64 TranslationGeneration();
+void NewTranslationGeneration();
 
 bool GermanInEffect();
 

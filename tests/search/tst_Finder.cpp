@@ -496,56 +496,28 @@ private Q_SLOTS:
         QCOMPARE(Finder.size(), records);
     }
 
-    // The names search translates thousands of names in a row without
-    // TranslateEntityName; it must give the names that function gives.
-    void packNamesAsTranslated_data() {
-        QTest::addColumn<QString>("entities");
-        QTest::addColumn<QStringList>("names");
+    // The names search keeps what it translated for find-again, for one
+    // generation of the translation: a new run drops it, even with another
+    // entity at the same place in the cache.
+    void shownNamesBelongToOneGeneration() {
+        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\nHalvenor=Halvenmoor\n"));
+        search(QStringLiteral("wolfie"));
+        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        const int wolf = gFindPos;
 
-        QTest::newRow("file order over length")
-            << "Ork=Orc\nOrkschamane=Orc shaman"
-            << QStringList{"Orkschamane", "Ork", "Orkan", "Ogerin"};
-        QTest::newRow("key twice in a name")
-            << "Wolf=Wolfie" << QStringList{"Wolf und Wolf", "Wolfsrudel"};
-        QTest::newRow("fixed words")
-            << "Tempel von=Temple of\nHalvenor=Halvenmoor\nTempel von Halvenor=Never"
-            << QStringList{"Tempel von Ul Marak", "Wache von Halvenor", "Tempel von Halvenor"};
-        QTest::newRow("empty and blank values")
-            << "Wolf=\nBär=   " << QStringList{"Wolf", "Wolf 2", "Bär", "Bärin"};
-        QTest::newRow("empty key stops the walk")
-            << "Aal=Eel\n=nothing\nWolf=Wolfie" << QStringList{"Aalfang", "Wolf"};
-        QTest::newRow("comment and repeated keys")
-            << ";Wolf=no\nBär=Bear\nBär=Bruin\nLuchs=\"Lynx\""
-            << QStringList{"Bär", "Wolf", "Luchs"};
-        QTest::newRow("key case: value of the first key of any case")
-            << "Wolf=Wolfie\nWOLF=SHOUT" << QStringList{"WOLF", "Wolf", "wolf"};
-        QTest::newRow("no table") << "" << QStringList{"Wolf", "Halvenor"};
-    }
+        // The walk leaves the fixed words as TranslateEntityName does.
+        gRegionWords.fill(QString());
+        QCOMPARE(FindEntity(0, QStringLiteral("wolfie"), 0), wolf);
+        QCOMPARE(gRegionWords[0], QStringLiteral("Halvenmoor"));
 
-    void packNamesAsTranslated() {
-        QFETCH(QString, entities);
-        QFETCH(QStringList, names);
-        QString data = QStringLiteral("[NPC]\n");
-        for (const QString& name : names)
-            data += name + QStringLiteral("=1,1\n");
-        folder_->writeText(QStringLiteral("halvenor.data"), data);
-        startWithPack(QStringLiteral("[entities]\n") + entities);
-        search(QStringLiteral("Olaf")); // builds the cache
-        QVERIFY(Finder.size() > names.size());
-
-        for (qsizetype i = 1; i < Finder.size(); ++i) {
-            const QString shown = TranslateEntityName(Finder.at(i).Name);
-            const std::array<QString, 5> words = gRegionWords;
-            gRegionWords.fill(QString());
-            int expected = -1;
-            for (qsizetype j = 0; j < Finder.size() && expected < 0; ++j) {
-                if (NameMatches(TranslateEntityName(Finder.at(j).Name), shown))
-                    expected = int(j);
-            }
-            gRegionWords.fill(QString());
-            QCOMPARE(FindEntity(0, shown, 0), expected);
-            QCOMPARE(gRegionWords, words);
-        }
+        EmptyFinder();
+        FinderEntry bear;
+        bear.Name = QStringLiteral("Bär");
+        Finder.append(bear);
+        QCOMPARE(Finder.size() - 1, wolf);
+        QCOMPARE(FindEntity(0, QStringLiteral("wolfie"), 0), -1);
+        QCOMPARE(FindEntity(0, QStringLiteral("bear"), 0), wolf);
     }
 
     void packChangesSeenByTheNextSearch() {

@@ -1,6 +1,8 @@
 #include "support/Cp1252.h"
+#include "support/IniFileCache.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
+#include "support/StringOps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +37,49 @@ private:
         gLanguage = QStringLiteral("English");
         gLangFile = writeLng(entityLines);
         BuildTranslationTable();
+    }
+
+    static bool blank(const QString& text) { return StringOps::Trim(text).isEmpty(); }
+
+    static QString replaced(QString text, const QString& before, const QString& after) {
+        if (!before.isEmpty())
+            text.replace(before, after, Qt::CaseSensitive);
+        return text;
+    }
+
+    // The forward conversion step by step: every fixed word and the matched
+    // key read from the file, the table walked from its first entry.
+    static QString walkedForward(const QString& name) {
+        const QString entities = QStringLiteral("entities");
+        QString s = StringOps::Trim(name);
+        for (const QString word : kFixedWords)
+            s = replaced(s, word, IniOps::ReadIniValue(gLangFile, entities, word, word));
+        for (const QString& key : std::as_const(gTransKeys)) {
+            if (!s.startsWith(key, Qt::CaseSensitive))
+                continue;
+            const QString result =
+                replaced(s, key, IniOps::ReadIniValue(gLangFile, entities, key, QString()));
+            return key.isEmpty() || blank(result) ? s : result;
+        }
+        return s;
+    }
+
+    // The reverse conversion step by step on its own copy of the values,
+    // which it marks as the walk passes them.
+    static QString walkedBackward(const QString& name, QStringList& values,
+                                  const std::array<QString, 5>& words) {
+        QString s = StringOps::Trim(name);
+        for (std::size_t i = 0; i < kFixedWords.size(); ++i)
+            s = replaced(s, words[i], kFixedWords[i]);
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (blank(values.at(i)))
+                values[i] = QStringLiteral(";");
+            if (!s.startsWith(values.at(i), Qt::CaseSensitive))
+                continue;
+            const QString result = replaced(s, values.at(i), gTransKeys.at(i));
+            return blank(result) ? s : result;
+        }
+        return s;
     }
 
 private Q_SLOTS:
@@ -114,6 +159,13 @@ private Q_SLOTS:
             << "Temple of Wolf";
         QTest::newRow("empty key after the match") << QStringList{"Wolf=Wolfie", "=x"} << "Wolf"
                                                    << "Wolfie";
+        QTest::newRow("key of another case: the first key of any case gives the value")
+            << QStringList{"Wolf=Wolfie", "WOLF=SHOUT"} << "WOLF"
+            << "Wolfie";
+        QTest::newRow("comment key") << QStringList{";Wolf=no", "Wolf=Wolfie"} << "Wolf"
+                                     << "Wolfie";
+        QTest::newRow("quoted value") << QStringList{"Luchs=\"Lynx\""} << "Luchs"
+                                      << "Lynx";
     }
 
     void translate() {
@@ -158,6 +210,121 @@ private Q_SLOTS:
         usePack(entities);
         TranslateEntityName(QStringLiteral("Bär")); // the fixed words come from a forward call
         QCOMPARE(UntranslateEntityName(shown), expected);
+    }
+
+    // Keys that share their beginnings, of every length, in an order where
+    // neither the shortest nor the longest match is the first.
+    void sameAsTheWalkOverTheTable() {
+        usePack({"Orkschamane=Orc shaman",
+                 "Ork=Orc",
+                 "Or=Gold",
+                 "O=Oh",
+                 "Orkan=Storm",
+                 "Wolfsrudel=Wolf pack",
+                 "Wolf=Wolfie",
+                 "W=Double-u",
+                 "Wolfshöhle=Den",
+                 "Bär=Bear",
+                 "Bärenhöhle=Bear cave",
+                 "Höhle=",
+                 "Höhlenbär=Cave bear",
+                 "Tempel von=Temple of",
+                 "Ul Marak=Ul Marac",
+                 "Tempel von Ul Marac=Never",
+                 "Halvenor=Halvenmoor",
+                 ";Kommentar=x",
+                 "Zwerg",
+                 "Zwergenkönig=Dwarf king",
+                 "ÖÖ=OO",
+                 "Luchs=\" \"",
+                 "Fuchs=Fox",
+                 "Fuchs=Vixen",
+                 "FUCHS=Loud",
+                 "Ein Wolf=A wolf",
+                 "E=\"E \"",
+                 "Ente=Duck",
+                 "=the rest"});
+        QStringList names{"",
+                          "   ",
+                          "\tWolf",
+                          " Zwerg ",
+                          "Orkan",
+                          "Ogerin",
+                          "Orks",
+                          "Oz",
+                          "Tempel von Ul Marak",
+                          "Wache von Halvenor",
+                          "Wolf und Wolf",
+                          "Höhle",
+                          "Höhle 3",
+                          "Ein Wolf im Wald",
+                          "Ente",
+                          "Enten",
+                          "Luchs 2",
+                          "fuchs",
+                          "Xaver",
+                          "Wolfshöhle bei Halvenor",
+                          "Orkschamanin"};
+        for (const QString& key : std::as_const(gTransKeys))
+            names << key << key + " 2" << key.left(key.size() - 1) << "x" + key;
+
+        QStringList values = gTransValues;
+        for (const QString& name : std::as_const(names)) {
+            const QString shown = TranslateEntityName(name);
+            const std::array<QString, 5> words = gRegionWords;
+            QCOMPARE(shown, walkedForward(name));
+            for (const QString& back : {shown, name}) {
+                const QString expected = walkedBackward(back, values, words);
+                QCOMPARE(UntranslateEntityName(back), expected);
+                QCOMPARE(gTransValues, values);
+            }
+        }
+    }
+
+    // Whatever the translation worked out belongs to one generation of the
+    // table; a table changed in place is a new one all the same.
+    void newGenerationDropsWhatWasWorkedOut() {
+        usePack({"Wolf=Wu", "Wolfsrudel=Wu pack"});
+        QCOMPARE(TranslateEntityName("Wolfsrudel"), QString("Wusrudel"));
+        QCOMPARE(UntranslateEntityName("Wu pack"), QString("Wolf pack"));
+
+        const quint64 generation = TranslationGeneration();
+        gTransKeys.swapItemsAt(0, 1);
+        gTransValues.swapItemsAt(0, 1);
+        NewTranslationGeneration();
+        QVERIFY(TranslationGeneration() != generation);
+        QCOMPARE(TranslateEntityName("Wolfsrudel"), QString("Wu pack"));
+        QCOMPARE(UntranslateEntityName("Wu pack"), QString("Wolfsrudel"));
+
+        // The builder starts a new generation itself.
+        const quint64 rebuilt = TranslationGeneration();
+        BuildTranslationTable();
+        QVERIFY(TranslationGeneration() != rebuilt);
+        QCOMPARE(TranslateEntityName("Wolfsrudel"), QString("Wusrudel"));
+    }
+
+    // The language file is looked at once per call, and once per operation
+    // within a read scope, which sees it in one state.
+    void languageFileTakenOncePerOperation() {
+        usePack({"Wolf=Wolfie", "Bär=Bear", "Tempel von=Temple of"});
+        const IniFileCache& cache = IniFileCache::instance();
+        quint64 before = cache.diskChecks();
+        QCOMPARE(TranslateEntityName("Wolf"), QString("Wolfie"));
+        QCOMPARE(cache.diskChecks() - before, 1u);
+
+        before = cache.diskChecks();
+        {
+            const IniOps::ReadScope scope;
+            QCOMPARE(TranslateEntityName("Bär bei Tempel von X"), QString("Bear bei Temple of X"));
+            writeLng({"Wolf=Wolfy", "Bär=Bruin", "Tempel von=Temple at"}, "[entities]", gLangFile);
+            QCOMPARE(TranslateEntityName("Wolf"), QString("Wolfie"));
+            QCOMPARE(TranslateEntityName("Tempel von X"), QString("Temple of X"));
+            QCOMPARE(UntranslateEntityName("Temple of X"), QString("Tempel von X"));
+        }
+        QCOMPARE(cache.diskChecks() - before, 1u);
+        // The next operation reads the file as it is now.
+        QCOMPARE(TranslateEntityName("Wolf"), QString("Wolfy"));
+        QCOMPARE(TranslateEntityName("Tempel von X"), QString("Temple at X"));
     }
 
     void reverseBeforeForwardKeepsFixedWords() {
