@@ -399,6 +399,8 @@ void frmMain::FileNotFound(const QString& missingFile) {
 }
 
 void frmMain::Translate_UI() {
+    // Some two hundred texts of one file.
+    const IniOps::ReadScope scope;
     for (const MenuTable::Entry& entry : MenuTable::entries()) {
         if (!entry.langKey)
             continue;

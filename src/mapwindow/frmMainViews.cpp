@@ -64,14 +64,17 @@ QPoint positionOf(const QString& value) {
                   LenientNumber::readWhole(StringOps::GetField(value, 2, kComma)));
 }
 
-// The value that holds the entity's position: its own, or, for a coordinate
-// link "#,section", the same key's value in the linked section.
-QString positionValue(const QString& data, const QString& kind, const QString& key) {
-    const QString value = IniOps::ReadIniValue(data, kind, key, QString());
+// The value that holds the entity's position: its own value, or, for a
+// coordinate link "#,section", the same key's value in the linked section.
+QString followLink(const QString& data, const QString& key, const QString& value) {
     if (StringOps::Trim(StringOps::GetField(value, 1, kComma)) != QLatin1String("#"))
         return value;
     const QString target = StringOps::Trim(StringOps::GetField(value, 2, kComma));
     return IniOps::ReadIniValue(data, target, key, QString());
+}
+
+QString positionValue(const QString& data, const QString& kind, const QString& key) {
+    return followLink(data, key, IniOps::ReadIniValue(data, kind, key, QString()));
 }
 
 } // namespace
@@ -194,6 +197,8 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
     menuAction(QStringLiteral("miPrint"))->setEnabled(true);
     gNoLabel = NoLabel;
     gLastView = LastView{Map, Data, Group, MultiInfoCaption, NoLabel, QString()};
+    // The data file and the language file once for all markers.
+    const IniOps::ReadScope scope;
     ClearUI();
     showMapPicture(Map);
 
@@ -208,7 +213,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
             marker->setBorderColor(OleColor::kForestGreen);
             setTextColour(label, OleColor::kForestGreen);
         }
-        const QPoint position = positionOf(positionValue(Data, Group, key));
+        const QPoint position = positionOf(followLink(Data, key, value));
         Twips::setLeft(marker,
                        ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
         Twips::setTop(marker,
@@ -234,6 +239,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
 }
 
 void frmMain::Change(const QString& Map, const QString& Data, const QString& KindX) {
+    const IniOps::ReadScope scope;
     ClearUI();
     KeyList.clear();
     showMapPicture(Map);
@@ -299,6 +305,7 @@ void frmMain::placeCaption(const QString& caption) {
 }
 
 void frmMain::showSingle(const QString& data, const QString& kind, const QString& name) {
+    const IniOps::ReadScope scope;
     const QString key = GermanInEffect() ? name : UntranslateEntityName(name);
     const QPoint position = positionOf(positionValue(data, kind, key));
     Twips::setLeft(ITEM,
@@ -375,6 +382,7 @@ void frmMain::Form_Resize() {
 
     if (gLastView.Data.isEmpty())
         return;
+    const IniOps::ReadScope scope;
     // A list just opened still shows its prompt: it stays open, and the view
     // shown before it is not drawn over it.
     if (!cboItems->isHidden() && cboItems->currentText().startsWith(QLatin1Char(' ')))
@@ -487,6 +495,7 @@ void frmMain::lblCaption_MouseMove() {
 }
 
 void frmMain::setDescriptionTooltip(QLabel* label) {
+    const IniOps::ReadScope scope;
     const QString caption = label->text();
     const bool german = GermanInEffect();
     const QString file = DescriptionFile(DATA_INFO);

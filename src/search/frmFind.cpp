@@ -9,8 +9,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ModalDialogs.h"
 #include "search/Finder.h"
-#include "support/IniDocument.h"
-#include "support/IniFileCache.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/LenientNumber.h"
@@ -43,19 +41,6 @@ constexpr int kClientHeightTwips = 1935;
 void fitCaption(QWidget* control, int rightLimit) {
     const int wanted = std::max(control->width(), control->sizeHint().width());
     control->resize(std::min(wanted, rightLimit - control->x()), control->height());
-}
-
-// The profile lookup keeps at most this many characters of a value.
-constexpr qsizetype kMaxValueLength = 2047;
-
-// ReadIniValue with an empty default, on a file read once for a whole map:
-// building the cache makes several lookups for each of thousands of
-// entities, and asking the disk for every one of them was most of its time.
-QString valueOf(const IniDocument* file, const QString& section, const QString& key) {
-    if (!file)
-        return QString();
-    const std::optional<QString> found = file->value(section, key);
-    return found ? found->left(kMaxValueLength) : QString();
 }
 
 } // namespace
@@ -196,28 +181,34 @@ void frmFind::btnFind_Click() {
     btnFind->setEnabled(false);
     main->menuAction(QStringLiteral("miFindAgain"))->setEnabled(true);
     gFindText = txtFind->text();
-
-    if (!gFinderBuilt) {
-        const std::pair<const QString*, const QString*> maps[] = {
-            {&main->DATA_HALVENOR, &main->MAP_HALVENOR},
-            {&main->DATA_KELSTRAND, &main->MAP_KELSTRAND},
-            {&main->DATA_DURASHI, &main->MAP_DURASHI},
-            {&main->DATA_ULMARAK, &main->MAP_ULMARAK},
-            {&main->DATA_ancestors, &main->MAP_ancestors}};
-        for (const auto& [data, map] : maps) {
-            if (!CacheEntities(*data, *map)) {
-                EmptyFinder(); // the program has ended
-                return;
+    int hit = -1;
+    {
+        // The cache, the walk and the hit read each file once; the message
+        // box below waits for the user outside it.
+        const IniOps::ReadScope scope;
+        if (!gFinderBuilt) {
+            const std::pair<const QString*, const QString*> maps[] = {
+                {&main->DATA_HALVENOR, &main->MAP_HALVENOR},
+                {&main->DATA_KELSTRAND, &main->MAP_KELSTRAND},
+                {&main->DATA_DURASHI, &main->MAP_DURASHI},
+                {&main->DATA_ULMARAK, &main->MAP_ULMARAK},
+                {&main->DATA_ancestors, &main->MAP_ancestors}};
+            for (const auto& [data, map] : maps) {
+                if (!CacheEntities(*data, *map)) {
+                    EmptyFinder(); // the program has ended
+                    return;
+                }
             }
+            gFinderBuilt = true;
         }
-        gFinderBuilt = true;
-    }
 
-    // The option buttons decide the test, not gFindMode.
-    const int mode = rbNamesOnly->isChecked() ? 0 : rbDescsOnly->isChecked() ? 1 : -1;
-    const int hit = FindEntity(0, gFindText, mode);
+        // The option buttons decide the test, not gFindMode.
+        const int mode = rbNamesOnly->isChecked() ? 0 : rbDescsOnly->isChecked() ? 1 : -1;
+        hit = FindEntity(0, gFindText, mode);
+        if (hit >= 0)
+            Display(*main, hit);
+    }
     if (hit >= 0) {
-        Display(*main, hit);
         btnFind->setEnabled(true);
         gFindPos = hit;
         accept();
@@ -230,10 +221,9 @@ void frmFind::btnFind_Click() {
 
 bool frmFind::CacheEntities(QString Database, QString Map) {
     const frmMain* const main = main_;
-    // Both files as they are now, for the whole map.
-    IniFileCache& files = IniFileCache::instance();
-    const auto data = files.document(Database);
-    const auto info = files.document(DescriptionFile(main ? main->DATA_INFO : QString()));
+    // Thousands of lookups: the files as they are now, for the whole map.
+    const IniOps::ReadScope scope;
+    const QString info = DescriptionFile(main ? main->DATA_INFO : QString());
 
     const QStringList sections = IniOps::ReadIniSectionNames(Database);
     for (const QString& s : sections) {
@@ -251,15 +241,16 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
 
             // The description under the German key, one link followed; the
             // link target is a German name as well.
-            r.Info = valueOf(info.get(), kInfo, k);
+            r.Info = IniOps::ReadIniValue(info, kInfo, k, QString());
             if (r.Info.startsWith(QLatin1Char('#')))
-                r.Info = valueOf(info.get(), kInfo, StringOps::Trim(r.Info.mid(1)));
+                r.Info =
+                    IniOps::ReadIniValue(info, kInfo, StringOps::Trim(r.Info.mid(1)), QString());
 
-            QString value = valueOf(data.get(), s, k);
+            QString value = IniOps::ReadIniValue(Database, s, k, QString());
             if (StringOps::Trim(StringOps::GetSplitField(value, 1, kCommaText)) ==
                 QLatin1String("#")) {
                 const QString t = StringOps::Trim(StringOps::GetSplitField(value, 2, kCommaText));
-                value = valueOf(data.get(), t, k);
+                value = IniOps::ReadIniValue(Database, t, k, QString());
                 if (StringOps::Trim(StringOps::GetField(value, 1, kComma)).isEmpty()) {
                     const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
                                          QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
@@ -286,6 +277,8 @@ void frmFind::Display(MapOperations& map, int i) {
     if (i < 0 || i >= Finder.size())
         return;
     const FinderEntry& r = Finder.at(i);
+    // The name, the hit and a selected list entry read each file once.
+    const IniOps::ReadScope scope;
     SearchHit hit{r.Map, r.Database, r.Kind, DisplayedName(r.Name), r.Info, r.X, r.Y, QString()};
     if (GermanInEffect()) {
         hit.Header = QStringLiteral(" Suchergebnis für: ") + gFindText + QLatin1Char(' ');

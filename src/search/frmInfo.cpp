@@ -113,6 +113,8 @@ void frmInfo::Form_Load() {
     if (!main)
         return;
     const QString entity = main->InfoBoxEntity();
+    // The description file, the index and the language file once each.
+    const IniOps::ReadScope scope;
 
     const QString name = StringOps::Trim(entity);
     setWindowTitle(name);

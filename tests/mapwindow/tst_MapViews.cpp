@@ -6,6 +6,7 @@
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
+#include "support/IniFileCache.h"
 #include "support/Language.h"
 #include "support/Rounding.h"
 
@@ -539,6 +540,33 @@ private Q_SLOTS:
         w.cboItems->setCurrentIndex(1);
         w.cboItems_Click(); // the value is read under the German key
         QCOMPARE(Twips::left(w.ITEM), double(expectedLeft(w, 300)));
+    }
+
+    // A view reads each of its files once, however many markers it shows.
+    void viewsTakeEachFileOnce() {
+        folder_->writePack(QStringLiteral("en"),
+                           QStringLiteral("[general]\nlanguage=English\n[entities]\n"
+                                          "Wolf=Wolfie\nBär=Bear\n"));
+        frmMain& w = start(QStringLiteral("[creatures]\nWolf=100,100,*\nBär=#,caves\nLuchs=3,3\n"
+                                          "[caves]\nBär=5,5\n[NPC]\nWolf=1,1\nBär=2,2\n"),
+                           QStringLiteral("[general]\nlanguage=en\n"));
+        const IniFileCache& cache = IniFileCache::instance();
+        quint64 before = cache.diskChecks();
+        showKind(QStringLiteral("creatures"));
+        QCOMPARE(visibleMarkers(), 3);
+        QCOMPARE(w.lblDOT.at(1)->text(), QStringLiteral(" Bear "));
+        QCOMPARE(cache.diskChecks() - before, 2u); // the data file and the language file
+
+        before = cache.diskChecks();
+        w.Change(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("NPC"));
+        QCOMPARE(w.cboItems->count(), 3);
+        QCOMPARE(cache.diskChecks() - before, 2u);
+
+        before = cache.diskChecks();
+        w.cboItems->setCurrentIndex(1);
+        w.cboItems_Click();
+        QCOMPARE(w.ITEM->Desc(), QStringLiteral("Bear"));
+        QCOMPARE(cache.diskChecks() - before, 1u); // the way back reads no file
     }
 
     void informationWindow() {

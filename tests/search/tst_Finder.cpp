@@ -6,6 +6,7 @@
 #include "platform/fakes/FakePlatform.h"
 #include "search/Finder.h"
 #include "search/frmFind.h"
+#include "support/IniFileCache.h"
 #include "support/Language.h"
 
 #include <QAction>
@@ -494,6 +495,26 @@ private Q_SLOTS:
         search(QStringLiteral("Wolf"));
         QCOMPARE(gLastView.Item, QStringLiteral("Wolf"));
         QCOMPARE(Finder.size(), records);
+    }
+
+    // The first search builds the cache, walks it and shows the hit reading
+    // each file once: the five data files, the description file and the pack.
+    void searchTakesEachFileOnce() {
+        folder_->writeText(QStringLiteral("halvenor.data"),
+                           QStringLiteral("[NPC]\nWolf=1,1\nBär=#,caves\n[caves]\nBär=2,2\n"));
+        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nLuchs=3,3\n"));
+        folder_->writeText(QStringLiteral("info.data"),
+                           QStringLiteral("[info]\nWolf=#Bär\nBär=Braun\nLuchs=Gefleckt\n"));
+        startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\nLuchs=Lynx\n"
+                                     "[frmFind]\nSearchResult=Result: %s\n"));
+        frmFind window(main_.get());
+        window.Form_Load();
+        window.txtFind->setText(QStringLiteral("lynx"));
+        const IniFileCache& cache = IniFileCache::instance();
+        const quint64 before = cache.diskChecks();
+        window.btnFind_Click();
+        QCOMPARE(gLastView.Item, QStringLiteral("Lynx"));
+        QCOMPARE(cache.diskChecks() - before, 7u);
     }
 
     // The names search keeps what it translated for find-again, for one
