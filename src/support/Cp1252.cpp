@@ -6,14 +6,35 @@
 namespace Cp1252 {
 
 namespace {
+
 constexpr const char* kCodec = "windows-1252";
-}
+
+// The converter's answer for each byte, asked once: every file is decoded
+// whole when it is parsed, and the converter takes several times as long.
+struct DecodingTable {
+    char16_t character[256];
+    DecodingTable() {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QStringDecoder decoder(kCodec);
+        // Without ICU Latin-1 comes close enough.
+        const QString text = decoder.isValid() ? decoder.decode(all) : QString::fromLatin1(all);
+        for (int b = 0; b < 256; ++b)
+            character[b] = text.size() == 256 ? text.at(b).unicode() : char16_t(b);
+    }
+};
+
+} // namespace
 
 QString decode(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodec);
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes); // a Qt without ICU: close enough
-    return decoder.decode(bytes);
+    static const DecodingTable table;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table.character[in[i]];
+    return text;
 }
 
 QByteArray encode(const QString& text) {

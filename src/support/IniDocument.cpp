@@ -68,36 +68,8 @@ QStringView IniDocument::trimBlanks(QStringView text) {
     return text.mid(begin, end - begin);
 }
 
-namespace {
-
-// Names are matched without regard to case: they are folded once on the way
-// into the indexes and on every lookup. Almost every name is Latin-1, which
-// a table folds far faster than the general Unicode folding.
-struct Latin1Folding {
-    char16_t fold[256];
-    Latin1Folding() {
-        for (int c = 0; c < 256; ++c)
-            fold[c] = QChar(char16_t(c)).toCaseFolded().unicode();
-    }
-};
-
-QString caseFolded(QStringView text) {
-    static const Latin1Folding table;
-    QString folded(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= 256)
-            return text.toString().toCaseFolded();
-        out[i] = table.fold[c];
-    }
-    return folded;
-}
-
-} // namespace
-
 QString IniDocument::foldName(QStringView name) {
-    return caseFolded(trimBlanks(name));
+    return NameIndex::fold(trimBlanks(name));
 }
 
 QStringView IniDocument::lineText(qsizetype line) const {
@@ -125,6 +97,8 @@ void IniDocument::parse() {
         start = end + endLength;
     }
 
+    // Names are matched without regard to case: the file's names are folded
+    // once, on the way into the indexes.
     Section* current = nullptr;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const QStringView raw = lineText(i);
@@ -145,9 +119,7 @@ void IniDocument::parse() {
                 section.headerLine = i;
                 sections_.append(std::move(section));
                 current = &sections_.last();
-                const QString folded = caseFolded(current->name);
-                if (!sectionIndex_.contains(folded))
-                    sectionIndex_.insert(folded, sections_.size() - 1);
+                sectionIndex_.add(current->name, int(sections_.size() - 1));
                 continue;
             }
         }
@@ -177,21 +149,25 @@ void IniDocument::parse() {
             entry.valueStart = entry.writeStart;
             entry.valueLength = 0;
         }
-        const QString folded = caseFolded(key);
-        if (!current->keys.contains(folded))
-            current->keys.insert(folded, entry);
+        if (current->keyIndex.add(key, int(current->keys.size())))
+            current->keys.push_back(entry);
     }
 }
 
+const IniDocument::KeyEntry* IniDocument::find(const QString& section, const QString& key) const {
+    const int s = sectionIndex_.find(trimBlanks(section));
+    if (s < 0)
+        return nullptr;
+    const Section& sec = sections_.at(s);
+    const int k = sec.keyIndex.find(trimBlanks(key));
+    return k < 0 ? nullptr : &sec.keys[std::size_t(k)];
+}
+
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
-    const auto s = sectionIndex_.constFind(foldName(section));
-    if (s == sectionIndex_.constEnd())
+    const KeyEntry* entry = find(section, key);
+    if (!entry)
         return std::nullopt;
-    const Section& sec = sections_.at(*s);
-    const auto k = sec.keys.constFind(foldName(key));
-    if (k == sec.keys.constEnd())
-        return std::nullopt;
-    return text_.mid(k->valueStart, k->valueLength);
+    return text_.mid(entry->valueStart, entry->valueLength);
 }
 
 QStringList IniDocument::sectionNames() const {
@@ -242,11 +218,11 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
     qsizetype start = text_.size();
     qsizetype length = 0;
 
-    const auto s = sectionIndex_.constFind(foldName(section));
-    if (s != sectionIndex_.constEnd()) {
-        const Section& sec = sections_.at(*s);
-        const auto k = sec.keys.constFind(foldName(key));
-        if (k != sec.keys.constEnd()) {
+    const int s = sectionIndex_.find(trimBlanks(section));
+    if (s >= 0) {
+        const Section& sec = sections_.at(s);
+        const KeyEntry* k = find(section, key);
+        if (k) {
             start = k->writeStart;
             length = k->writeLength;
             if (k->equals < 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/NameIndex.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -7,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // One INI-layout file, parsed once: its bytes, its lines and the indexes that
 // answer the profile lookups and the exact-header key listing. A file is
@@ -65,10 +68,12 @@ private:
         QString name;
         qsizetype headerLine = 0;
         qsizetype lastKeyLine = -1;
-        QHash<QString, KeyEntry> keys; // folded key -> first line of that key
+        NameIndex keyIndex; // key -> its first line's entry in keys
+        std::vector<KeyEntry> keys;
     };
 
     QStringView lineText(qsizetype line) const;
+    const KeyEntry* find(const QString& section, const QString& key) const;
     QByteArray lineEnd() const;
     qsizetype byteOffset(qsizetype textOffset) const;
     void decode();
@@ -80,7 +85,7 @@ private:
     QString text_;
     QList<Line> lines_;
     QList<Section> sections_;
-    QHash<QString, qsizetype> sectionIndex_;    // folded name -> first section
+    NameIndex sectionIndex_;                    // name -> first section
     QHash<QString, qsizetype> exactHeaderLine_; // header line text -> first line
     mutable QHash<qsizetype, QStringList> keysByHeaderLine_;
 };

@@ -99,7 +99,41 @@ double read(const QString& text) {
     return ok ? inRangeOrZero(value) : 0;
 }
 
+namespace {
+
+// The common case, a plain whole number, blanks allowed: read without going
+// through a double. Anything else is left to read().
+bool readPlainWhole(const QString& text, int* value) {
+    bool negative = false;
+    bool signSeen = false;
+    int digits = 0;
+    int number = 0;
+    for (const QChar c : text) {
+        if (isBlank(c))
+            continue;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++digits > 9)
+                return false; // might not fit
+            number = number * 10 + (c.unicode() - u'0');
+        } else if (!signSeen && digits == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            signSeen = true;
+            negative = c == QLatin1Char('-');
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0)
+        return false;
+    *value = negative ? -number : number;
+    return true;
+}
+
+} // namespace
+
 int readWhole(const QString& text) {
+    int value = 0;
+    if (readPlainWhole(text, &value))
+        return value;
     return RoundHalfEven(read(text));
 }
 

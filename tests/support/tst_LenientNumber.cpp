@@ -15,6 +15,12 @@ private Q_SLOTS:
         QTest::newRow("tab inside") << "4\t5" << 45;
         QTest::newRow("negative") << "-17" << -17;
         QTest::newRow("plus") << "+8" << 8;
+        QTest::newRow("minus zero") << "-0" << 0;
+        QTest::newRow("blank after the sign") << "- 5" << -5;
+        QTest::newRow("leading zeros") << "0012" << 12;
+        QTest::newRow("ten digits") << "1234567890" << 1234567890;
+        QTest::newRow("sign after the digits") << "5-3" << 5;
+        QTest::newRow("two signs") << "--5" << 0;
         QTest::newRow("half down to even") << "12.5" << 12;
         QTest::newRow("half up to even") << "13.5" << 14;
         QTest::newRow("fraction") << "9.75" << 10;

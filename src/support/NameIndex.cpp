@@ -1,0 +1,125 @@
+#include "support/NameIndex.h"
+
+#include <QVarLengthArray>
+
+namespace {
+
+// A table folds the Latin-1 characters far faster than the general Unicode
+// folding does.
+struct Latin1Folding {
+    char16_t fold[256];
+    Latin1Folding() {
+        for (int c = 0; c < 256; ++c)
+            fold[c] = QChar(char16_t(c)).toCaseFolded().unicode();
+    }
+};
+
+const Latin1Folding& latin1Folding() {
+    static const Latin1Folding table;
+    return table;
+}
+
+bool isLatin1(QStringView text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 256)
+            return false;
+    }
+    return true;
+}
+
+std::size_t slotOf(quint64 hash, std::size_t mask) {
+    return std::size_t(hash ^ (hash >> 32)) & mask;
+}
+
+} // namespace
+
+QString NameIndex::fold(QStringView name) {
+    if (!isLatin1(name))
+        return name.toString().toCaseFolded();
+    const Latin1Folding& table = latin1Folding();
+    QString folded(name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        out[i] = table.fold[name.at(i).unicode()];
+    return folded;
+}
+
+quint64 NameIndex::hashOf(QStringView folded) {
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (const QChar c : folded)
+        hash = (hash ^ c.unicode()) * 0x100000001b3ULL;
+    return hash;
+}
+
+void NameIndex::reserve(qsizetype names, qsizetype characters) {
+    names_.reserve(std::size_t(names));
+    folded_.reserve(characters);
+}
+
+int NameIndex::findFolded(QStringView folded, quint64 hash) const {
+    if (slots_.empty())
+        return -1;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slotOf(hash, mask); slots_[i] != 0; i = (i + 1) & mask) {
+        const Name& name = names_[slots_[i] - 1];
+        if (name.hash == hash && name.length == folded.size() &&
+            QStringView(folded_).mid(name.start, name.length) == folded)
+            return int(slots_[i] - 1);
+    }
+    return -1;
+}
+
+void NameIndex::place(std::size_t name) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slotOf(names_[name].hash, mask);
+    while (slots_[i] != 0)
+        i = (i + 1) & mask;
+    slots_[i] = quint32(name + 1);
+}
+
+bool NameIndex::add(QStringView name, int number) {
+    const qsizetype start = folded_.size();
+    if (isLatin1(name)) {
+        const Latin1Folding& table = latin1Folding();
+        folded_.resize(start + name.size());
+        char16_t* out = reinterpret_cast<char16_t*>(folded_.data()) + start;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            out[i] = table.fold[name.at(i).unicode()];
+    } else {
+        folded_.append(fold(name));
+    }
+    const QStringView folded = QStringView(folded_).mid(start);
+    const quint64 hash = hashOf(folded);
+    if (findFolded(folded, hash) >= 0) {
+        folded_.truncate(start);
+        return false;
+    }
+    names_.push_back(Name{start, folded.size(), hash, number});
+    // At most half the slots in use.
+    if (names_.size() * 2 > slots_.size()) {
+        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            place(i);
+    } else {
+        place(names_.size() - 1);
+    }
+    return true;
+}
+
+int NameIndex::find(QStringView name) const {
+    QVarLengthArray<char16_t, 64> buffer;
+    QString fallback;
+    QStringView folded;
+    if (isLatin1(name)) {
+        const Latin1Folding& table = latin1Folding();
+        buffer.resize(name.size());
+        for (qsizetype i = 0; i < name.size(); ++i)
+            buffer[i] = table.fold[name.at(i).unicode()];
+        folded = QStringView(buffer.constData(), buffer.size());
+    } else {
+        fallback = fold(name);
+        folded = fallback;
+    }
+    const int found = findFolded(folded, hashOf(folded));
+    return found < 0 ? -1 : names_[std::size_t(found)].number;
+}

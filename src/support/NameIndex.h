@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// Names matched without regard to letter case, each mapped to the first
+// number given for it: the section and key names of one INI file. The
+// names are folded once, as they are added, into one text; a lookup folds
+// the name asked for without allocating when it is Latin-1, as almost every
+// name of the program's files is.
+class NameIndex {
+public:
+    void reserve(qsizetype names, qsizetype characters);
+
+    // False when the name is there already: it keeps its first number.
+    bool add(QStringView name, int number);
+    // The number of the name, or -1.
+    int find(QStringView name) const;
+
+    // The folding that decides which names match.
+    static QString fold(QStringView name);
+
+private:
+    struct Name {
+        qsizetype start = 0; // in folded_
+        qsizetype length = 0;
+        quint64 hash = 0;
+        int number = 0;
+    };
+
+    static quint64 hashOf(QStringView folded);
+    int findFolded(QStringView folded, quint64 hash) const;
+    void place(std::size_t name);
+
+    QString folded_;
+    std::vector<Name> names_;
+    std::vector<quint32> slots_; // a position in names_ + 1; 0 marks a free slot
+};
