@@ -2,6 +2,8 @@
 
 #include <QVarLengthArray>
 
+#include <cstring>
+
 namespace {
 
 // A table folds the Latin-1 characters far faster than the general Unicode
@@ -45,9 +47,24 @@ QString NameIndex::fold(QStringView name) {
 }
 
 quint64 NameIndex::hashOf(QStringView folded) {
-    quint64 hash = 0xcbf29ce484222325ULL;
-    for (const QChar c : folded)
-        hash = (hash ^ c.unicode()) * 0x100000001b3ULL;
+    // Four characters a step; names are short, so this is most of a lookup.
+    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+    const char16_t* data = folded.utf16();
+    const qsizetype size = folded.size();
+    quint64 hash = quint64(size) * kMultiplier;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    for (; i < size; ++i)
+        hash = (hash ^ data[i]) * kMultiplier;
+    // Every bit of the slot number depends on every character.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
     return hash;
 }
 

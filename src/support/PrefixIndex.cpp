@@ -31,6 +31,9 @@ PrefixIndex::PrefixIndex(const QStringList& entries) : entries_(entries) {
             if (length < entry.size() && length <= kKnownBeginnings)
                 place(hash);
         }
+        if (filter_.empty())
+            filter_.assign(std::size_t(1) << (kFilterBits - 6), 0);
+        filter_[filterBit(hash) >> 6] |= quint64(1) << (filterBit(hash) & 63);
         Slot& slot = place(hash);
         if (slot.entry < 0)
             slot.entry = int(i);
@@ -85,7 +88,9 @@ int PrefixIndex::firstPrefixOf(QStringView text) const {
         for (qsizetype length = 1; length <= longest; ++length) {
             hash = step(hash, text.at(length - 1));
             const bool known = length <= kKnownBeginnings;
-            if (!known && !lengths_[std::size_t(length)])
+            if (!known &&
+                (!lengths_[std::size_t(length)] ||
+                 !(filter_[filterBit(hash) >> 6] & (quint64(1) << (filterBit(hash) & 63)))))
                 continue;
             const Slot* slot = find(hash);
             if (!slot) {

@@ -21,6 +21,8 @@ private:
     // The hash of a prefix one character longer follows from the shorter one's.
     static constexpr quint64 kSeed = 0xcbf29ce484222325ULL;
     static quint64 step(quint64 hash, QChar c) { return (hash ^ c.unicode()) * 0x100000001b3ULL; }
+    static constexpr int kFilterBits = 20;
+    static std::size_t filterBit(quint64 hash) { return std::size_t(hash >> (64 - kFilterBits)); }
 
     // The beginnings of every entry up to this length are known, so a text
     // that begins otherwise is given up early.
@@ -40,5 +42,8 @@ private:
     std::size_t used_ = 0;
     std::vector<int> collisions_; // entries whose hash an earlier, other entry has
     std::vector<char> lengths_;   // whether some entry has this length
-    int empty_ = -1;              // the first empty entry, which every text begins with
+    // One bit per entry's hash: most prefixes are ruled out without a look
+    // into the larger table.
+    std::vector<quint64> filter_;
+    int empty_ = -1; // the first empty entry, which every text begins with
 };
