@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_Search --benchmark_min_time=0.5
 
+#include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "search/Finder.h"
@@ -229,8 +230,7 @@ BENCHMARK(DescriptionsSearch_LastRecord)->Unit(benchmark::kMillisecond);
 // the display of the hit. With coldFiles the INI files are parsed anew too,
 // as none of the data files has been read before it in a run that starts
 // with a search.
-void FirstSearch_PackLastRecord(benchmark::State& state) {
-    const bool coldFiles = state.range(0) != 0;
+void firstSearch(benchmark::State& state, bool coldFiles) {
     for (auto _ : state) {
         state.PauseTiming();
         EmptyFinder();
@@ -242,18 +242,25 @@ void FirstSearch_PackLastRecord(benchmark::State& state) {
         window.txtFind->setText(fixture->last.translated);
         window.btnFind_Click();
     }
-    if (gFindPos != Finder.size() - 1)
-        state.SkipWithError("the search did not hit the last record");
+    if (gFindPos != Finder.size() - 1 || gLastView.Item != fixture->last.translated)
+        state.SkipWithError("the search did not show the last record");
 }
-BENCHMARK(FirstSearch_PackLastRecord)
-    ->ArgName("coldFiles")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 
-// F3 after a search, from the first record to the last: the whole cache
-// walked, the hit shown.
-void FindAgain_PackToLastRecord(benchmark::State& state) {
+// Goal: at most 50 ms for the first search on the big world, the files
+// parsed inside it.
+void FirstSearch_BigWorld_FilesParsedInside_Goal50ms(benchmark::State& state) {
+    firstSearch(state, true);
+}
+BENCHMARK(FirstSearch_BigWorld_FilesParsedInside_Goal50ms)->Unit(benchmark::kMillisecond);
+
+void FirstSearch_BigWorld_FilesParsedBefore(benchmark::State& state) {
+    firstSearch(state, false);
+}
+BENCHMARK(FirstSearch_BigWorld_FilesParsedBefore)->Unit(benchmark::kMillisecond);
+
+// Goal: at most 5 ms for F3 after a search, from the first record to the
+// last: the whole cache walked, the hit shown.
+void FindAgain_BigWorld_Goal5ms(benchmark::State& state) {
     buildCache();
     gFindText = fixture->last.translated;
     gFindMode = 0;
@@ -262,10 +269,10 @@ void FindAgain_PackToLastRecord(benchmark::State& state) {
         gFindPos = 0;
         mainWindow->miFindAgain_Click();
     }
-    if (gFindPos != Finder.size() - 1)
-        state.SkipWithError("find-again did not hit the last record");
+    if (gFindPos != Finder.size() - 1 || gLastView.Item != fixture->last.translated)
+        state.SkipWithError("find-again did not show the last record");
 }
-BENCHMARK(FindAgain_PackToLastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindAgain_BigWorld_Goal5ms)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
