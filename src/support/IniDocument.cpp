@@ -163,11 +163,11 @@ const IniDocument::KeyEntry* IniDocument::find(const QString& section, const QSt
     return k < 0 ? nullptr : &sec.keys[std::size_t(k)];
 }
 
-std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
+std::optional<QStringView> IniDocument::value(const QString& section, const QString& key) const {
     const KeyEntry* entry = find(section, key);
     if (!entry)
         return std::nullopt;
-    return text_.mid(entry->valueStart, entry->valueLength);
+    return QStringView(text_).mid(entry->valueStart, entry->valueLength);
 }
 
 QStringList IniDocument::sectionNames() const {

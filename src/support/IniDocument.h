@@ -24,7 +24,8 @@ public:
     // Profile lookup: the value of the first key of that name in the first
     // section of that name (both without regard to case and surrounding
     // blanks), quotes removed; std::nullopt when section or key is missing.
-    std::optional<QString> value(const QString& section, const QString& key) const;
+    // The view looks into the document's text.
+    std::optional<QStringView> value(const QString& section, const QString& key) const;
 
     // The section names in file order, duplicates included.
     QStringList sectionNames() const;

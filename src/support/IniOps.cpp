@@ -23,6 +23,17 @@ QString withoutTrailingSpaces(const QString& text) {
     return text.left(end);
 }
 
+// A value as the profile lookup delivers it, cut after 2,047 characters.
+std::optional<QStringView> lookUp(const IniDocument* document, const QString& section,
+                                  const QString& key) {
+    if (!document)
+        return std::nullopt;
+    const std::optional<QStringView> found = document->value(section, key);
+    if (!found)
+        return std::nullopt;
+    return found->left(kMaxValueLength);
+}
+
 bool holdsLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
@@ -69,15 +80,19 @@ QString ReadIniValue(const QString& path, const QString& section, const QString&
 
 QString ReadIniValue(const IniDocument* document, const QString& section, const QString& key,
                      const QString& defaultValue) {
-    std::optional<QString> found;
-    if (document)
-        found = document->value(section, key);
+    const std::optional<QStringView> found = lookUp(document, section, key);
     // What the lookup delivers: the value, or the default without trailing
     // blanks when nothing was found. Delivering nothing gives the default as
     // passed.
-    const QString delivered = found ? found->left(kMaxValueLength)
-                                    : withoutTrailingSpaces(defaultValue).left(kMaxValueLength);
+    if (found)
+        return found->isEmpty() ? defaultValue : found->toString();
+    const QString delivered = withoutTrailingSpaces(defaultValue).left(kMaxValueLength);
     return delivered.isEmpty() ? defaultValue : delivered;
+}
+
+QStringView ReadIniValueView(const IniDocument* document, const QString& section,
+                             const QString& key) {
+    return lookUp(document, section, key).value_or(QStringView());
 }
 
 QStringList ReadIniSectionNames(const QString& path) {

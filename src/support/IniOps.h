@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Reading and writing the program's INI-layout files: the configuration, the
 // map data files, the description file, the language files and the portrait
@@ -42,6 +43,10 @@ QString ReadIniValue(const QString& path, const QString& section, const QString&
 // The same lookup on a file already taken; nullptr stands for a missing file.
 QString ReadIniValue(const IniDocument* document, const QString& section, const QString& key,
                      const QString& defaultValue);
+// ReadIniValue with an empty default on a file already taken, without a
+// copy: the view is valid as long as the document lives.
+QStringView ReadIniValueView(const IniDocument* document, const QString& section,
+                             const QString& key);
 
 QStringList ReadIniSectionNames(const QString& path);
 

@@ -59,17 +59,17 @@ void NameTranslator::take() {
         return;
     ++state_;
     languageTaken_ = true;
+    translations_.assign(std::size_t(keys_.size()), std::nullopt);
     language_ = std::move(language);
     const std::array<QString, 5>& words = fixedWords();
     for (std::size_t i = 0; i < words.size(); ++i)
         words_[i] = IniOps::ReadIniValue(language_.get(), kEntities, words[i], words[i]);
-    translations_.assign(std::size_t(keys_.size()), std::nullopt);
 }
 
-const QString& NameTranslator::translation(int key) {
-    std::optional<QString>& value = translations_[std::size_t(key)];
+QStringView NameTranslator::translation(int key) {
+    std::optional<QStringView>& value = translations_[std::size_t(key)];
     if (!value)
-        value = IniOps::ReadIniValue(language_.get(), kEntities, keys_.at(key), QString());
+        value = IniOps::ReadIniValueView(language_.get(), kEntities, keys_.at(key));
     return *value;
 }
 
@@ -89,7 +89,7 @@ QString NameTranslator::translateTaken(const QString& name) {
     if (match < 0 || keys_.at(match).isEmpty())
         return s;
     const QString& key = keys_.at(match);
-    const QString& value = translation(match);
+    const QStringView value = translation(match);
     QString result;
     // The key begins the name; usually it does not occur again.
     if (s.indexOf(key, key.size(), Qt::CaseSensitive) < 0) {
@@ -97,7 +97,7 @@ QString NameTranslator::translateTaken(const QString& name) {
         result.append(value).append(QStringView(s).mid(key.size()));
     } else {
         result = s;
-        replaceAll(result, key, value);
+        replaceAll(result, key, value.toString());
     }
     return isBlank(result) ? s : result;
 }

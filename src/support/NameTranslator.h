@@ -44,7 +44,7 @@ public:
 
 private:
     void takeTable();
-    const QString& translation(int key);
+    QStringView translation(int key);
     void markBlankValues(qsizetype upTo);
 
     quint64 state_ = 0;
@@ -59,5 +59,6 @@ private:
     bool languageTaken_ = false;
     std::shared_ptr<const IniDocument> language_; // held: its identity stays its own
     std::array<QString, 5> words_;
-    std::vector<std::optional<QString>> translations_; // by key
+    // By key; views into language_, which is held as long as they are.
+    std::vector<std::optional<QStringView>> translations_;
 };

@@ -166,6 +166,8 @@ private Q_SLOTS:
                                      << "Wolfie";
         QTest::newRow("quoted value") << QStringList{"Luchs=\"Lynx\""} << "Luchs"
                                       << "Lynx";
+        QTest::newRow("long value cut as the lookup cuts it")
+            << QStringList{"Wolf=" + QString(3000, 'v')} << "Wolf 2" << QString(2047, 'v') + " 2";
     }
 
     void translate() {
