@@ -21,6 +21,13 @@ const Latin1Folding& latin1Folding() {
     return table;
 }
 
+// Only for a Latin-1 name: out has room for name.size() characters.
+void foldLatin1(QStringView name, char16_t* out) {
+    const Latin1Folding& table = latin1Folding();
+    for (qsizetype i = 0; i < name.size(); ++i)
+        out[i] = table.fold[name.at(i).unicode()];
+}
+
 bool isLatin1(QStringView text) {
     for (const QChar c : text) {
         if (c.unicode() >= 256)
@@ -38,11 +45,8 @@ std::size_t slotOf(quint64 hash, std::size_t mask) {
 QString NameIndex::fold(QStringView name) {
     if (!isLatin1(name))
         return name.toString().toCaseFolded();
-    const Latin1Folding& table = latin1Folding();
     QString folded(name.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    for (qsizetype i = 0; i < name.size(); ++i)
-        out[i] = table.fold[name.at(i).unicode()];
+    foldLatin1(name, reinterpret_cast<char16_t*>(folded.data()));
     return folded;
 }
 
@@ -66,11 +70,6 @@ quint64 NameIndex::hashOf(QStringView folded) {
     hash *= 0xff51afd7ed558ccdULL;
     hash ^= hash >> 33;
     return hash;
-}
-
-void NameIndex::reserve(qsizetype names, qsizetype characters) {
-    names_.reserve(std::size_t(names));
-    folded_.reserve(characters);
 }
 
 int NameIndex::findFolded(QStringView folded, quint64 hash) const {
@@ -97,11 +96,8 @@ void NameIndex::place(std::size_t name) {
 bool NameIndex::add(QStringView name, int number) {
     const qsizetype start = folded_.size();
     if (isLatin1(name)) {
-        const Latin1Folding& table = latin1Folding();
         folded_.resize(start + name.size());
-        char16_t* out = reinterpret_cast<char16_t*>(folded_.data()) + start;
-        for (qsizetype i = 0; i < name.size(); ++i)
-            out[i] = table.fold[name.at(i).unicode()];
+        foldLatin1(name, reinterpret_cast<char16_t*>(folded_.data()) + start);
     } else {
         folded_.append(fold(name));
     }
@@ -128,10 +124,8 @@ int NameIndex::find(QStringView name) const {
     QString fallback;
     QStringView folded;
     if (isLatin1(name)) {
-        const Latin1Folding& table = latin1Folding();
         buffer.resize(name.size());
-        for (qsizetype i = 0; i < name.size(); ++i)
-            buffer[i] = table.fold[name.at(i).unicode()];
+        foldLatin1(name, buffer.data());
         folded = QStringView(buffer.constData(), buffer.size());
     } else {
         fallback = fold(name);

@@ -12,8 +12,6 @@
 // name of the program's files is.
 class NameIndex {
 public:
-    void reserve(qsizetype names, qsizetype characters);
-
     // False when the name is there already: it keeps its first number.
     bool add(QStringView name, int number);
     // The number of the name, or -1.
