@@ -1,3 +1,4 @@
+#include "FirstPaintProbe.h"
 #include "mapwindow/frmMain.h"
 #include "platform/GuiPlatform.h"
 #include "platform/QtTranslations.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
 
     // The program folder is the executable's folder.
     frmMain window(QCoreApplication::applicationDirPath());
+    FirstPaintProbe::installIfAsked(&window);
     if (!window.Form_Initialize())
         return 0;
     return app.exec();
