@@ -258,10 +258,12 @@ void View54AfterHugeView_GoalAsWithout(benchmark::State& state) {
         showView(window, kHuge);
         repaint();
     }
-    state.counters["slots"] = double(window.DOT.size());
+    // The slots the huge view needed, before later views clear them.
+    const qsizetype hugeSlots = window.DOT.size();
+    state.counters["slots"] = double(hugeSlots);
     alternateViews(state, window, kLabels54A, kLabels54B, kResizeKeys);
     counter = mainCounter;
-    if (huge && window.DOT.size() < kHugeKeys)
+    if (huge && hugeSlots < kHugeKeys)
         state.SkipWithError("the huge view did not show its keys");
 }
 BENCHMARK(View54AfterHugeView_GoalAsWithout)

@@ -48,7 +48,13 @@ void ctlLocation::WriteProperties(PropertyBag& bag) const {
 
 void ctlLocation::UserControl_Resize() {
     // Fixed, so whatever size the host gives, the marker keeps the disc's size.
-    setFixedSize(Twips::toPixelsX(kSizeTwips), Twips::toPixelsY(kSizeTwips));
+    // Made once, and again only when the screen's twips per pixel changed: a
+    // view shows and hides many markers.
+    const QSize disc(Twips::toPixelsX(kSizeTwips), Twips::toPixelsY(kSizeTwips));
+    if (disc == discPixels_)
+        return;
+    discPixels_ = disc;
+    setFixedSize(disc);
     Twips::setWidth(this, kSizeTwips);
     Twips::setHeight(this, kSizeTwips);
     // Only the disc takes the mouse; the map shows through the corners.

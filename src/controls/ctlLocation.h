@@ -49,4 +49,5 @@ private:
 
     quint32 borderColor_;
     quint32 backColor_;
+    QSize discPixels_; // the size the shape was made for
 };

@@ -170,8 +170,7 @@ void frmMain::createControls() {
     ITEM->setObjectName(QStringLiteral("ITEM"));
     connect(ITEM, &ctlLocation::DblClick, this, &frmMain::ITEM_DblClick);
 
-    for (int i = 0; i < kDesignMarkers; ++i)
-        addMarkerSlot();
+    ensureMarkerSlots(kDesignMarkers);
 
     connect(cboItems, &QComboBox::activated, this, &frmMain::cboItems_Click);
     connect(btnInfo, &QToolButton::clicked, this, &frmMain::btnInfo_Click);

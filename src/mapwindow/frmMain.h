@@ -143,7 +143,7 @@ public:
     void categoryCommand(const MenuTable::Entry& entry);
 
     // The marker and label of a slot; slots beyond the designed 81 are made
-    // when first needed.
+    // when first needed and go again when the window is cleared.
     ctlLocation* dot(int index);
     QLabel* dotLabel(int index);
 
@@ -191,7 +191,11 @@ private:
     void emptySearchCache();
     void showInfoWindow();
     int menuBarHeight(int width) const;
+    // At least count marker slots, the list, its button and the header above
+    // them.
+    void ensureMarkerSlots(int count);
     void addMarkerSlot();
+    void dropExtraMarkerSlots();
     // The single marker and its caption for an entity of that file and kind.
     void showSingle(const QString& data, const QString& kind, const QString& name);
     void placeCaption(const QString& caption);
@@ -213,4 +217,7 @@ private:
     // when that file could not be decoded.
     QString pictureKey_;
     QPixmap picture_;
+    // Slots from 0 below this were reached since the last ClearUI; all
+    // beyond are hidden, without tooltip and in the normal colours.
+    int usedSlots_ = 0;
 };

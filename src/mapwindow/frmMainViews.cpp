@@ -24,6 +24,8 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QChar kComma = QLatin1Char(',');
@@ -47,10 +49,39 @@ QString displayName(const QString& key) {
 }
 
 void setTextColour(QLabel* label, quint32 colour) {
+    const QColor wanted = OleColor::toQColor(colour);
+    if (label->palette().color(QPalette::WindowText) == wanted)
+        return;
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, OleColor::toQColor(colour));
+    palette.setColor(QPalette::WindowText, wanted);
     label->setPalette(palette);
 }
+
+void setBorderColour(ctlLocation* marker, quint32 colour) {
+    if (marker->BorderColor() != colour)
+        marker->setBorderColor(colour);
+}
+
+// Holds the repaints of a widget and its children back while it lives, so
+// that the widgets a view hides, moves and shows are painted once, together,
+// when it ends. Nested holds leave it to the outermost.
+class RepaintsHeld {
+public:
+    explicit RepaintsHeld(QWidget* widget)
+        : widget_(widget && widget->updatesEnabled() ? widget : nullptr) {
+        if (widget_)
+            widget_->setUpdatesEnabled(false);
+    }
+    ~RepaintsHeld() {
+        if (widget_)
+            widget_->setUpdatesEnabled(true);
+    }
+    RepaintsHeld(const RepaintsHeld&) = delete;
+    RepaintsHeld& operator=(const RepaintsHeld&) = delete;
+
+private:
+    QWidget* widget_;
+};
 
 void setCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
@@ -80,14 +111,28 @@ QString positionValue(const QString& data, const QString& kind, const QString& k
 } // namespace
 
 ctlLocation* frmMain::dot(int index) {
-    while (DOT.size() <= index)
-        addMarkerSlot();
+    ensureMarkerSlots(index + 1);
+    // Whatever is reached here may change; the next clearing looks at it.
+    usedSlots_ = std::max(usedSlots_, index + 1);
     return DOT.at(index);
 }
 
 QLabel* frmMain::dotLabel(int index) {
     dot(index);
     return lblDOT.at(index);
+}
+
+void frmMain::ensureMarkerSlots(int count) {
+    if (DOT.size() >= count)
+        return;
+    while (DOT.size() < count)
+        addMarkerSlot();
+    // The list, its button and the header stay above the markers.
+    for (QWidget* top : {static_cast<QWidget*>(lblMultiInfo), static_cast<QWidget*>(btnInfo),
+                         static_cast<QWidget*>(cboItems)}) {
+        if (top)
+            top->raise();
+    }
 }
 
 void frmMain::addMarkerSlot() {
@@ -103,12 +148,14 @@ void frmMain::addMarkerSlot() {
     QLabel* label = createNameLabel(QStringLiteral("lblDOT_%1").arg(index));
     label->setProperty("slot", index);
     lblDOT.append(label);
+}
 
-    // The list, its button and the header stay above the markers.
-    for (QWidget* top : {static_cast<QWidget*>(lblMultiInfo), static_cast<QWidget*>(btnInfo),
-                         static_cast<QWidget*>(cboItems)}) {
-        if (top)
-            top->raise();
+void frmMain::dropExtraMarkerSlots() {
+    // Every hidden sibling still costs each repaint of the map, so the slots
+    // made for a view larger than the design do not outlive it.
+    while (DOT.size() > kDesignMarkers) {
+        delete DOT.takeLast();
+        delete lblDOT.takeLast();
     }
 }
 
@@ -160,13 +207,22 @@ void frmMain::showMapPicture(const QString& path) {
 }
 
 void frmMain::ClearUI() {
-    for (qsizetype i = 0; i < DOT.size(); ++i) {
-        DOT.at(i)->hide();
-        lblDOT.at(i)->hide();
-        lblDOT.at(i)->setToolTip(QString());
-        DOT.at(i)->setBorderColor(OleColor::kDarkRed);
-        setTextColour(lblDOT.at(i), OleColor::kDarkRed);
+    const RepaintsHeld held(centralWidget());
+    // Only the slots used since the last clearing can differ from hidden and
+    // plain; the others are left alone, however many a view once needed.
+    const int used = std::min(usedSlots_, int(DOT.size()));
+    for (int i = 0; i < used; ++i) {
+        ctlLocation* marker = DOT.at(i);
+        QLabel* label = lblDOT.at(i);
+        marker->hide();
+        label->hide();
+        if (!label->toolTip().isEmpty())
+            label->setToolTip(QString());
+        setBorderColour(marker, OleColor::kDarkRed);
+        setTextColour(label, OleColor::kDarkRed);
     }
+    usedSlots_ = 0;
+    dropExtraMarkerSlots();
     lblMultiInfo->hide();
     ITEM->hide();
     lblCaption->hide();
@@ -194,6 +250,7 @@ void frmMain::placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirs
 
 void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString& Group,
                           const QString& MultiInfoCaption, bool NoLabel) {
+    const RepaintsHeld held(centralWidget());
     menuAction(QStringLiteral("miPrint"))->setEnabled(true);
     gNoLabel = NoLabel;
     gLastView = LastView{Map, Data, Group, MultiInfoCaption, NoLabel, QString()};
@@ -203,6 +260,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
     showMapPicture(Map);
 
     const QStringList keys = IniOps::ReadIniKeys(Data, Group);
+    ensureMarkerSlots(int(keys.size()));
     for (int i = 0; i < keys.size(); ++i) {
         const QString& key = keys.at(i);
         ctlLocation* marker = dot(i);
@@ -210,7 +268,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
 
         const QString value = IniOps::ReadIniValue(Data, Group, key, QString());
         if (StringOps::Trim(StringOps::GetField(value, 3, kComma)) == QLatin1String("*")) {
-            marker->setBorderColor(OleColor::kForestGreen);
+            setBorderColour(marker, OleColor::kForestGreen);
             setTextColour(label, OleColor::kForestGreen);
         }
         const QPoint position = positionOf(followLink(Data, key, value));
@@ -240,6 +298,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
 
 void frmMain::Change(const QString& Map, const QString& Data, const QString& KindX) {
     const IniOps::ReadScope scope;
+    const RepaintsHeld held(centralWidget());
     ClearUI();
     KeyList.clear();
     showMapPicture(Map);
@@ -281,6 +340,7 @@ void frmMain::selectListEntry(int index) {
 }
 
 void frmMain::cboItems_Click() {
+    const RepaintsHeld held(centralWidget());
     const QString text = cboItems->currentText();
     if (text.startsWith(QLatin1Char(' '))) {
         ITEM->hide();
@@ -368,6 +428,8 @@ void frmMain::ShowPerkTeachers(const QString& dataFile, const QString& kind,
 }
 
 void frmMain::Form_Resize() {
+    // The new layout and the view drawn again reach the screen as one repaint.
+    const RepaintsHeld held(centralWidget());
     const double outerWidth = outerWidthTwips();
     const double outerHeight = outerHeightTwips();
     // Too small a window (minimised, say) leaves the picture as it was.
@@ -478,8 +540,10 @@ void frmMain::lblCaption_DblClick() {
 
 void frmMain::DOT_MouseMove(int index) {
     if (gNoLabel) {
-        for (QLabel* label : std::as_const(lblDOT))
-            label->hide();
+        // The slots beyond those the view used are hidden already.
+        const int used = std::min(usedSlots_, int(lblDOT.size()));
+        for (int i = 0; i < used; ++i)
+            lblDOT.at(i)->hide();
     }
     QLabel* label = dotLabel(index);
     if (label->isHidden())

@@ -35,6 +35,24 @@ private Q_SLOTS:
         fake_.screenMetrics.x = fake_.screenMetrics.y = 15.0;
     }
 
+    // The size and the round shape are made once: showing, hiding and
+    // resizing the marker again leave them as they are.
+    void shapeMadeOnce() {
+        QWidget host;
+        ctlLocation marker(&host);
+        host.show();
+        const QRegion shape = marker.mask();
+        for (int i = 0; i < 3; ++i) {
+            marker.hide();
+            marker.show();
+            marker.resize(40, 30);
+        }
+        // Still the very region made first, not one built again.
+        QCOMPARE(marker.mask().begin(), shape.begin());
+        QCOMPARE(Twips::width(&marker), 160.0);
+        QCOMPARE(marker.size(), QSize(Twips::toPixelsX(160), Twips::toPixelsY(160)));
+    }
+
     void colours() {
         ctlLocation marker;
         QCOMPARE(marker.BackColor(), OleColor::kGold);

@@ -67,6 +67,18 @@ private:
     static inline QtMessageHandler previous_ = nullptr;
 };
 
+// Counts the events that reach the widgets it filters.
+class EventCount : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 // The all-markers view, the list view, the redraw and the mouse on markers.
@@ -317,6 +329,40 @@ private Q_SLOTS:
         QCOMPARE(w.DOT.at(0)->BorderColor(), OleColor::kDarkRed);
         QCOMPARE(textColour(w.lblDOT.at(0)), OleColor::toQColor(OleColor::kDarkRed));
         QCOMPARE(visibleMarkers(), 2);
+    }
+
+    // Each view clears what the view before it used and leaves the slots
+    // beyond both untouched; slots made beyond the design do not outlive the
+    // view that needed them.
+    void viewTouchesOnlyWhatItChanges() {
+        QString sections = QStringLiteral("[big]\n");
+        for (int i = 0; i < 120; ++i)
+            sections += QStringLiteral("Wolf %1=%2,300,*\n").arg(i).arg(8 * i);
+        sections += QStringLiteral("[small]\nOlaf=100,100\nGorm=200,200\nIlse=300,300\n");
+        frmMain& w = start(sections);
+        showKind(QStringLiteral("big"), true);
+        QCOMPARE(w.DOT.size(), 120);
+        w.DOT_MouseMove(50);
+        w.lblDOT.at(50)->setToolTip(QStringLiteral("tip"));
+        showKind(QStringLiteral("small"));
+        QCOMPARE(visibleMarkers(), 3);
+        QCOMPARE(w.DOT.size(), 81);
+        QCOMPARE(w.lblDOT.size(), 81);
+        QVERIFY(w.lblDOT.at(50)->isHidden());
+        QCOMPARE(w.lblDOT.at(50)->toolTip(), QString());
+        QCOMPARE(w.DOT.at(50)->BorderColor(), OleColor::kDarkRed);
+        QCOMPARE(textColour(w.lblDOT.at(50)), OleColor::toQColor(OleColor::kDarkRed));
+
+        EventCount untouched;
+        for (int i = 3; i < w.DOT.size(); ++i) {
+            w.DOT.at(i)->installEventFilter(&untouched);
+            w.lblDOT.at(i)->installEventFilter(&untouched);
+        }
+        showKind(QStringLiteral("small"), true);
+        w.DOT_MouseMove(1);
+        w.ClearUI();
+        QCOMPARE(untouched.count, 0);
+        QCOMPARE(visibleMarkers(), 0);
     }
 
     void headerAndViewRecord() {
