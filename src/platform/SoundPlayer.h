@@ -4,14 +4,12 @@
 
 #include <QString>
 
-#include <memory>
-
-class QSoundEffect;
-
 namespace platform {
 
 // A looping sound played asynchronously (PlaySound with SND_ASYNC | SND_LOOP),
 // and stopping it. Silent and harmless with a missing file or no audio device.
+// The real player comes from the sound module, loaded on first use
+// (LoadedSoundPlayer).
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
@@ -20,17 +18,6 @@ public:
 
     static SoundPlayer& instance();
     static void install(SoundPlayer* player);
-};
-
-class EffectSoundPlayer : public SoundPlayer {
-public:
-    EffectSoundPlayer();
-    ~EffectSoundPlayer() override;
-    void playLooping(const QString& wavPath) override;
-    void stop() override;
-
-private:
-    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "extras/frmPrint.h"
 #include "mapwindow/frmMain.h"
+#include "platform/SystemPrinters.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <QComboBox>

@@ -1,4 +1,6 @@
 #include "platform/Application.h"
+#include "platform/LoadedPrinters.h"
+#include "platform/LoadedSoundPlayer.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <QtTest>
@@ -27,12 +29,12 @@ void tst_FakePlatform::installsAndRestores() {
     }
     QVERIFY(dynamic_cast<platform::ProcessApplication*>(&platform::Application::instance()));
     QVERIFY(dynamic_cast<platform::QtMessageBoxes*>(&platform::MessageBoxes::instance()));
-    QVERIFY(dynamic_cast<platform::SystemPrinters*>(&platform::Printers::instance()));
+    QVERIFY(dynamic_cast<platform::LoadedPrinters*>(&platform::Printers::instance()));
     QVERIFY(dynamic_cast<platform::ProcessStarter*>(&platform::ProgramStarter::instance()));
     QVERIFY(dynamic_cast<platform::LocaleRegistry*>(&platform::Registry::instance()));
     QVERIFY(dynamic_cast<platform::StandardScreenMetrics*>(&platform::ScreenMetrics::instance()));
     QVERIFY(dynamic_cast<platform::DesktopShell*>(&platform::Shell::instance()));
-    QVERIFY(dynamic_cast<platform::EffectSoundPlayer*>(&platform::SoundPlayer::instance()));
+    QVERIFY(dynamic_cast<platform::LoadedSoundPlayer*>(&platform::SoundPlayer::instance()));
 }
 
 void tst_FakePlatform::recordsCalls() {

@@ -1,5 +1,7 @@
-#include "platform/Printers.h"
+#include "platform/LoadedPrinters.h"
+#include "platform/PrintPage.h"
 #include "platform/QtTranslations.h"
+#include "platform/SystemPrinters.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -56,6 +58,8 @@ class tst_Printers : public QObject {
 
 private slots:
     void deviceNamesEndWithPdf();
+    void moduleBringsThePrinters();
+    void withoutModuleNothingPrints();
     void currentIndexIgnoresOutOfRange();
     void orientationIgnoresUnknownValues();
     void fitCentred_data();
@@ -71,6 +75,29 @@ private slots:
 void tst_Printers::deviceNamesEndWithPdf() {
     const QStringList names = SystemPrinters().deviceNames();
     QCOMPARE(names, QPrinterInfo::availablePrinterNames() << "PDF");
+}
+
+void tst_Printers::moduleBringsThePrinters() {
+    platform::LoadedPrinters printers(QStringLiteral(ZORVAT_PRINT_MODULE));
+    QVERIFY2(printers.loaded(), qPrintable(printers.loadError()));
+    QCOMPARE(printers.deviceNames(), QPrinterInfo::availablePrinterNames() << "PDF");
+    printers.setOrientation(Printers::kLandscape);
+    QCOMPARE(printers.loaded()->orientation(), Printers::kLandscape);
+}
+
+void tst_Printers::withoutModuleNothingPrints() {
+    platform::LoadedPrinters printers(QStringLiteral("/no/such/folder/zorvat-print"));
+    QVERIFY(!printers.loaded());
+    QVERIFY(!printers.loadError().isEmpty());
+    QVERIFY(printers.deviceNames().isEmpty());
+    printers.setCurrentIndex(0);
+    QCOMPARE(printers.currentIndex(), 0);
+    printers.setOrientation(Printers::kLandscape);
+    QCOMPARE(printers.orientation(), Printers::kLandscape);
+    const auto widget = colouredWidget();
+    QString error;
+    QCOMPARE(printers.printWidget(widget.get(), QStringLiteral("Karte"), &error), Outcome::Failed);
+    QVERIFY(error.contains(printers.loadError()));
 }
 
 void tst_Printers::currentIndexIgnoresOutOfRange() {

@@ -1,4 +1,5 @@
-#include "platform/SoundPlayer.h"
+#include "platform/EffectSoundPlayer.h"
+#include "platform/LoadedSoundPlayer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +11,8 @@ class tst_SoundPlayer : public QObject {
 private slots:
     void unplayableIsSilent_data();
     void unplayableIsSilent();
+    void moduleBringsThePlayer();
+    void withoutModuleSilent();
 };
 
 void tst_SoundPlayer::unplayableIsSilent_data() {
@@ -27,6 +30,23 @@ void tst_SoundPlayer::unplayableIsSilent() {
     player.playLooping(path);
     player.playLooping(path);
     player.stop();
+}
+
+void tst_SoundPlayer::moduleBringsThePlayer() {
+    QTest::failOnWarning(QRegularExpression(".*"));
+    platform::LoadedSoundPlayer player(QStringLiteral(ZORVAT_SOUND_MODULE));
+    player.stop(); // before anything was played: the module stays unloaded
+    QVERIFY2(player.loaded(), qPrintable(player.loadError()));
+    player.playLooping(QStringLiteral("/no/such/folder/alarm.wav"));
+    player.stop();
+}
+
+void tst_SoundPlayer::withoutModuleSilent() {
+    platform::LoadedSoundPlayer player(QStringLiteral("/no/such/folder/zorvat-sound"));
+    player.playLooping(QDir::tempPath());
+    player.stop();
+    QVERIFY(!player.loaded());
+    QVERIFY(!player.loadError().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SoundPlayer)

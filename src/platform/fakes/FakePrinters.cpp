@@ -1,5 +1,7 @@
 #include "platform/fakes/FakePrinters.h"
 
+#include "platform/PrintPage.h"
+
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QWidget>

@@ -24,7 +24,7 @@ public:
     void setOrientation(int orientation) override { currentOrientation = orientation; }
     Outcome printWidget(QWidget* widget, const QString& documentName, QString* error) override;
 
-    QStringList names{QStringLiteral("Fake Printer"), SystemPrinters::kPdfPrinterName};
+    QStringList names{QStringLiteral("Fake Printer"), kPdfPrinterName};
     int current = 0;
     int currentOrientation = kPortrait;
 
