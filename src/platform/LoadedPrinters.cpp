@@ -14,9 +14,7 @@ LoadedPrinters::~LoadedPrinters() = default;
 Printers* LoadedPrinters::loaded() {
     if (!tried_) {
         tried_ = true;
-        using Factory = Printers* (*)();
-        if (const auto create = reinterpret_cast<Factory>(module_.resolve(kFactory)))
-            printers_.reset(create());
+        printers_ = module_.create<Printers>(kFactory);
     }
     return printers_.get();
 }

@@ -12,9 +12,7 @@ LoadedSoundPlayer::~LoadedSoundPlayer() = default;
 SoundPlayer* LoadedSoundPlayer::loaded() {
     if (!tried_) {
         tried_ = true;
-        using Factory = SoundPlayer* (*)();
-        if (const auto create = reinterpret_cast<Factory>(module_.resolve(kFactory)))
-            player_.reset(create());
+        player_ = module_.create<SoundPlayer>(kFactory);
     }
     return player_.get();
 }

@@ -3,6 +3,8 @@
 #include <QLibrary>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 
 // One module of the platform layer: a shared library the build lays beside
@@ -20,6 +22,14 @@ public:
     // function cannot be had, error() then says why. Loads on the first call.
     QFunctionPointer resolve(const char* symbol);
     const QString& error() const { return error_; }
+
+    // What the module's factory of that name (a function taking nothing and
+    // returning a new T) makes; null when there is none.
+    template <class T> std::unique_ptr<T> create(const char* factory) {
+        using Factory = T* (*)();
+        const auto make = reinterpret_cast<Factory>(resolve(factory));
+        return std::unique_ptr<T>(make ? make() : nullptr);
+    }
 
 private:
     QLibrary library_;
