@@ -23,7 +23,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -57,6 +59,35 @@ bool isWebAddress(const QString& address) {
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+// Gives the window its icon once the map has first been painted: decoding
+// the icon is not needed for that paint, and the desktop shows the icon a
+// moment later all the same.
+class IconAfterFirstPaint : public QObject {
+public:
+    IconAfterFirstPaint(QWidget* window, QWidget* painted)
+        : QObject(window), window_(window) {
+        painted->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    window_->setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 QString quoted(const QString& path) {
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
@@ -70,8 +101,8 @@ frmMain::frmMain(const QString& programFolder, QWidget* parent)
     Q_INIT_RESOURCE(resources);
     gInstance = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
     createControls();
+    new IconAfterFirstPaint(this, imgMap);
     createMenus();
     const QSize client(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
     resize(client.width(), client.height() + menuBarHeight(client.width()));

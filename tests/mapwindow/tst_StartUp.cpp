@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -106,6 +107,16 @@ private Q_SLOTS:
         const QColor workspace = QApplication::palette().color(QPalette::Active, QPalette::Mid);
         QVERIFY(workspace != QColor(Qt::black));
         QCOMPARE(drawn.pixelColor(10, 0).rgb(), workspace.rgb());
+    }
+
+    // The icon is no part of the first paint; it follows right after it.
+    void iconFollowsTheFirstPaint() {
+        frmMain& w = start();
+        QVERIFY(w.windowIcon().isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.imgMap->repaint();
+        QTRY_VERIFY(!w.windowIcon().isNull());
+        QCOMPARE(w.windowIcon().availableSizes().value(0), QSize(256, 256));
     }
 
     void menusAsDesigned() {
