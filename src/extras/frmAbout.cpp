@@ -57,14 +57,9 @@ QFrame* makeLine(QWidget* parent, const char* name, QRect geometry, const QColor
     return line;
 }
 
-QString programFolder() {
-    const frmMain* main = frmMain::instance();
-    return main ? main->programFolder() : QString();
-}
-
 } // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Über..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -137,8 +132,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     connect(btnOK, &QPushButton::clicked, this, &frmAbout::btnOK_Click);
 }
 
-void frmAbout::showFor() {
-    frmAbout box;
+void frmAbout::showFor(const frmMain* main) {
+    frmAbout box(main);
     box.Form_Load();
     ToolWindow::centreOn(&box, nullptr);
     platform::showModal(&box);
@@ -150,7 +145,7 @@ void frmAbout::Form_Load() {
                                              QStringLiteral("PlayMusic"), QStringLiteral("yes")))
             .toLower();
     if (gPlayMusic == QLatin1String("yes"))
-        platform::SoundPlayer::instance().playLooping(programFolder() +
+        platform::SoundPlayer::instance().playLooping((main_ ? main_->programFolder() : QString()) +
                                                       QStringLiteral("/zorvat.wav"));
 
     tmrLink_Timer();

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QLabel;
+class frmMain;
 class QPushButton;
 class QTimer;
 
@@ -13,10 +14,11 @@ class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    // main: the main window whose program folder holds the tune.
+    explicit frmAbout(const frmMain* main, QWidget* parent = nullptr);
 
     // Creates the box, loads it and shows it modally, centred on the screen.
-    static void showFor();
+    static void showFor(const frmMain* main);
 
     void Form_Load();
     void Form_Unload();
@@ -48,5 +50,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const frmMain* main_;
     bool unloaded_ = false;
 };

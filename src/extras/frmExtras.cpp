@@ -44,14 +44,9 @@ QString quoted(const QString& path) {
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
-QString programFolder() {
-    const frmMain* main = frmMain::instance();
-    return main ? main->programFolder() : QString();
-}
-
 } // namespace
 
-frmExtras::frmExtras(QWidget* parent) : QDialog(parent) {
+frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmExtras"));
     setWindowTitle(QStringLiteral("Extras"));
     setFont(DesignFont(8, false));
@@ -82,10 +77,10 @@ frmExtras::frmExtras(QWidget* parent) : QDialog(parent) {
     connect(glbExtras, &GridListbox::DblClick, this, &frmExtras::glbExtras_DblClick);
 }
 
-void frmExtras::showFor(QWidget* over) {
-    frmExtras window;
+void frmExtras::showFor(const frmMain* main) {
+    frmExtras window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 
@@ -138,6 +133,10 @@ void frmExtras::glbExtras_DblClick() {
 
 void frmExtras::btnAbort_Click() {
     reject();
+}
+
+QString frmExtras::programFolder() const {
+    return main_ ? main_->programFolder() : QString();
 }
 
 QString frmExtras::documentPath(const QString& File) const {

@@ -5,6 +5,7 @@
 
 class GridListbox;
 class QLabel;
+class frmMain;
 class QPushButton;
 
 // The extras window: seven documents about the game, each opened by its type
@@ -15,9 +16,10 @@ class frmExtras : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmExtras(QWidget* parent = nullptr);
+    // main: the main window whose program folder holds the documents.
+    explicit frmExtras(const frmMain* main, QWidget* parent = nullptr);
 
-    static void showFor(QWidget* over);
+    static void showFor(const frmMain* main);
 
     void Form_Load();
     void btnSelect_Click();
@@ -39,4 +41,7 @@ public:
 private:
     // The pack's copy when it has one, else the extras folder's.
     QString documentPath(const QString& File) const;
+    QString programFolder() const;
+
+    const frmMain* main_;
 };

@@ -22,7 +22,7 @@ void frmMain::mnuExtras_Click() {
 }
 
 void frmMain::miAbout_Click() {
-    frmAbout::showFor();
+    frmAbout::showFor(this);
 }
 
 platform::Printers::Outcome frmMain::PrintForm(QString* error) {

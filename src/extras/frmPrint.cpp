@@ -27,7 +27,7 @@ QString packText(const char* key, const char* englishDefault) {
 
 } // namespace
 
-frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
+frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Karte Drucken"));
     setFont(DesignFont(8, false));
@@ -72,10 +72,10 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     connect(btnCancel, &QPushButton::clicked, this, &frmPrint::btnCancel_Click);
 }
 
-void frmPrint::showFor(QWidget* over) {
-    frmPrint window;
+void frmPrint::showFor(frmMain* main) {
+    frmPrint window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 
@@ -107,10 +107,9 @@ void frmPrint::btnPrint_Click() {
     else if (rbHochformat->isChecked())
         printers.setOrientation(platform::Printers::kPortrait);
 
-    frmMain* main = frmMain::instance();
     QString error;
     const platform::Printers::Outcome outcome =
-        main ? main->PrintForm(&error) : platform::Printers::Outcome::Failed;
+        main_ ? main_->PrintForm(&error) : platform::Printers::Outcome::Failed;
     if (outcome == platform::Printers::Outcome::Cancelled)
         return; // no file chosen for the PDF: the window stays for another try
     if (outcome == platform::Printers::Outcome::Failed) {

@@ -6,6 +6,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class frmMain;
 
 // The print window: a printer and the orientation, then the main window as
 // shown on the screen, on one page.
@@ -13,10 +14,11 @@ class frmPrint : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmPrint(QWidget* parent = nullptr);
+    // main: the main window that is printed.
+    explicit frmPrint(frmMain* main, QWidget* parent = nullptr);
 
     // Creates the window, loads it and shows it modally over the main window.
-    static void showFor(QWidget* over);
+    static void showFor(frmMain* main);
 
     void Form_Load();
     void cboPrinters_Click();
@@ -30,4 +32,7 @@ public:
     QRadioButton* rbHochformat = nullptr;
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCancel = nullptr;
+
+private:
+    frmMain* main_;
 };

@@ -10,6 +10,7 @@
 #include "language/EnumFoldersEx.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
+#include "mapwindow/frmMain.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Shell.h"
@@ -86,7 +87,7 @@ void resetLanguageChooserForTests() {
     frmLang::HyperLinks() = Hyperlinks();
 }
 
-frmLang::frmLang(QWidget* parent) : QDialog(parent) {
+frmLang::frmLang(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmLang"));
     setWindowTitle(germanCaption());
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
@@ -188,10 +189,10 @@ void frmLang::setLabelText(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
-void frmLang::showFor(QWidget* over) {
-    frmLang window;
+void frmLang::showFor(frmMain* main) {
+    frmLang window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, over);
+    ToolWindow::centreOn(&window, main);
     platform::showModal(&window);
 }
 

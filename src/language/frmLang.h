@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class frmMain;
 class GridListItem;
 class GridListbox;
 class Hyperlinks;
@@ -19,11 +20,12 @@ class frmLang : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmLang(QWidget* parent = nullptr);
+    // main: the main window the chosen language is applied to.
+    explicit frmLang(frmMain* main, QWidget* parent = nullptr);
 
     // Loads a new chooser, centres it on over and shows it modally; returns
     // when it has closed.
-    static void showFor(QWidget* over);
+    static void showFor(frmMain* main);
 
     // Lists the languages, marks the one in effect and shows its metadata.
     void Form_Load();
@@ -80,6 +82,8 @@ private:
 
     // The built-in German caption.
     static QString germanCaption();
+
+    frmMain* main_;
 };
 
 // The chooser's link records back to none (tests).

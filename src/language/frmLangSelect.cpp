@@ -36,7 +36,7 @@ void frmLang::btnSelect_Click() {
     const bool saved = IniOps::WriteIniValue(gIniFile, QStringLiteral("general"),
                                              QStringLiteral("language"), gLangName);
 
-    if (frmMain* main = frmMain::instance()) {
+    if (frmMain* const main = main_) {
         if (gLanguage == QLatin1String("Deutsch")) {
             restoreGermanMenuCaptions();
             main->Translate_UI_DE();
@@ -77,7 +77,9 @@ void frmLang::reportUnsavedChoice() {
 }
 
 void frmLang::restoreGermanMenuCaptions() {
-    const frmMain* main = frmMain::instance();
+    const frmMain* const main = main_;
+    if (!main)
+        return;
     // The captions a pack translates; the rest never change.
     for (const MenuTable::Entry& entry : MenuTable::entries()) {
         if (!entry.langKey)

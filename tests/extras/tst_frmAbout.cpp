@@ -63,7 +63,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, version);
         f_->start(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
-        frmAbout box;
+        frmAbout box(&f_->window());
         box.Form_Load();
         QCOMPARE(box.windowTitle(), caption);
         QCOMPARE(box.lblVersion->text(), version);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         f_->folder().writePack(QStringLiteral("en"),
                                QStringLiteral("[general]\nlanguage=English\n") + about);
         f_->start(QStringLiteral("[general]\nlanguage=en\n[special]\nNoExtras=yes\n"));
-        frmAbout box;
+        frmAbout box(&f_->window());
         box.Form_Load();
         QCOMPARE(box.windowTitle(), caption); // no "Über", no edition
         QCOMPARE(box.lblDisclaimer->text(), disclaimer);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void linksBlueAndUnderlinedBeforeTheFirstTick() {
         f_->start();
-        frmAbout box;
+        frmAbout box(&f_->window());
         box.Form_Load();
         for (const QLabel* link : {box.lblEMail, box.lblWebSite}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
     void links() {
         f_->start();
-        frmAbout box;
+        frmAbout box(&f_->window());
         box.Form_Load();
         box.show();
         QTest::mouseClick(box.lblEMail, Qt::LeftButton);

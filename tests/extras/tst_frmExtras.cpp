@@ -65,7 +65,7 @@ private Q_SLOTS:
         if (!pack.isEmpty())
             f_->folder().writePack(QStringLiteral("en"), pack);
         f_->start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         QCOMPARE(rows(window), expected);
         QCOMPARE(window.windowTitle(), QStringLiteral("Extras"));
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
     void listAsSaved() {
         f_->start();
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         const GridListbox* list = window.glbExtras;
         QCOMPARE(list->Caption(), QStringLiteral("Vorhandene Extras"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void documentsByType() {
         f_->start();
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         window.btnSelect_Click(); // nothing selected: nothing happens
         QVERIFY(f_->fake().shell.calls.isEmpty());
@@ -118,7 +118,7 @@ private Q_SLOTS:
         f_->folder().writeText(QStringLiteral("LANG/en/reputationlist.html"),
                                QStringLiteral("<p>x</p>"));
         f_->start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         const bool german = configured.isEmpty();
         choose(window, german ? QStringLiteral("Cheatliste") : QStringLiteral("Cheat list"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         else if (!packCopy.isEmpty())
             f_->folder().writeBytes(QStringLiteral("LANG/en/plantlist.chm"), packCopy);
         f_->start(QStringLiteral("[general]\nlanguage=en\n"));
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         choose(window, QStringLiteral("Plant list"));
         QCOMPARE(f_->fake().shell.files(), QStringList{quotedInFolder(expected)});
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     void otherExtrasFolder() {
         f_->start(QStringLiteral("[folders]\nextras=Dokumente\n"));
-        frmExtras window;
+        frmExtras window(&f_->window());
         window.Form_Load();
         choose(window, QStringLiteral("Teleportsteine"));
         QCOMPARE(f_->fake().shell.files(),

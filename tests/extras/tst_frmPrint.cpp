@@ -42,7 +42,7 @@ private Q_SLOTS:
     void printersInCollectionOrder() {
         f_->start();
         f_->fake().printers.current = 2;
-        frmPrint window;
+        frmPrint window(&f_->window());
         window.Form_Load();
         QCOMPARE(listed(window), (QStringList{"A", "B", "C"}));
         QCOMPARE(f_->fake().printers.current, 0); // the first one, not the default
@@ -57,7 +57,7 @@ private Q_SLOTS:
         QCOMPARE(f_->fake().printers.jobs.first().orientation, 1);
         QCOMPARE(window.result(), int(QDialog::Accepted));
 
-        frmPrint again; // landscape again at the next opening
+        frmPrint again(&f_->window()); // landscape again at the next opening
         again.Form_Load();
         QVERIFY(again.rbQuerformat->isChecked());
         again.btnPrint_Click();
@@ -86,7 +86,7 @@ private Q_SLOTS:
         if (!pack.isEmpty())
             f_->folder().writePack(QStringLiteral("en"), pack);
         f_->start(pack.isEmpty() ? QString() : QStringLiteral("[general]\nlanguage=en\n"));
-        frmPrint window;
+        frmPrint window(&f_->window());
         window.Form_Load();
         QCOMPARE((QStringList{window.windowTitle(), window.lblPrinters->text(),
                               window.rbQuerformat->text(), window.rbHochformat->text(),
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void failureIsReported() {
         f_->start();
         f_->fake().printers.failWith = QStringLiteral("Drucker nicht bereit");
-        frmPrint window;
+        frmPrint window(&f_->window());
         window.Form_Load();
         window.cboPrinters->setCurrentIndex(1);
         window.cboPrinters_Click();
@@ -168,7 +168,7 @@ private Q_SLOTS:
         w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
                       QStringLiteral("&Halvenor: &Händler"), false);
 
-        frmPrint window;
+        frmPrint window(&f_->window());
         window.Form_Load();
         const QStringList names = listed(window);
         QCOMPARE(names.last(), QStringLiteral("PDF"));

@@ -73,7 +73,7 @@ private:
     }
 
     frmLang& open() {
-        chooser_ = std::make_unique<frmLang>();
+        chooser_ = std::make_unique<frmLang>(main_.get());
         chooser_->Form_Load();
         chooser_->show();
         return *chooser_;
