@@ -36,6 +36,10 @@ CLANG_PACKAGES=(clang libclang-rt-14-dev)
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core qt6-translations-l10n)
 
+# What the program needs on the desktop it runs on: documents, help files,
+# the read-me and web links open through xdg-open.
+RUN_PACKAGES=(xdg-utils)
+
 # build_tree <folder> <build type> <ON|OFF: tests and benchmarks> [cmake options...]
 build_tree() {
     local build=$1 type=$2 extras=$3
