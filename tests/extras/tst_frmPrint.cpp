@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,49 @@ private:
         for (int i = 0; i < window.cboPrinters->count(); ++i)
             names.append(window.cboPrinters->itemText(i));
         return names;
+    }
+
+    // Shows Halvenor's merchants (Olaf) on a blue 1024 x 768 map and prints
+    // them on the real PDF printer, which writes pdf instead of asking where;
+    // suggested gets the path it offered.
+    void printMerchantsToPdf(const QString& pdf, QString* suggested) {
+        platform::SystemPrinters printers([&](QWidget*, const QString& path) {
+            *suggested = path;
+            return pdf;
+        });
+        platform::Printers::install(&printers);
+        const auto backToTheFake =
+            qScopeGuard([this] { platform::Printers::install(&f_->fake().printers); });
+
+        QImage map(1024, 768, QImage::Format_RGB32);
+        map.fill(QColor(30, 90, 200)); // a blue map
+        map.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[merchants]\nOlaf=500,380\n"));
+        frmMain& w = f_->start();
+        w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
+                      QStringLiteral("&Halvenor: &Händler"), false);
+
+        frmPrint window(&f_->window());
+        window.Form_Load();
+        const QStringList names = listed(window);
+        QCOMPARE(names.last(), QStringLiteral("PDF"));
+        window.cboPrinters->setCurrentIndex(int(names.size()) - 1);
+        window.cboPrinters_Click();
+        window.btnPrint_Click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // What a poppler tool writes; false when it is not installed.
+    static bool runTool(const QString& program, const QStringList& arguments, QString* output) {
+        QProcess tool;
+        tool.start(program, arguments);
+        if (!tool.waitForStarted())
+            return false;
+        tool.waitForFinished(30000);
+        *output = QString::fromUtf8(tool.readAllStandardOutput());
+        return true;
     }
 
 private Q_SLOTS:
@@ -148,36 +192,12 @@ private Q_SLOTS:
     }
 
     void printsTheMapToAPdf() {
-        // The real printers collection, with the PDF printer writing into a
-        // test folder instead of asking where.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("karte.pdf"));
         QString suggested;
-        platform::SystemPrinters printers([&](QWidget*, const QString& path) {
-            suggested = path;
-            return pdf;
-        });
-        platform::Printers::install(&printers);
-
-        QImage map(1024, 768, QImage::Format_RGB32);
-        map.fill(QColor(30, 90, 200)); // a blue map
-        map.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
-        f_->folder().writeText(QStringLiteral("halvenor.data"),
-                               QStringLiteral("[merchants]\nOlaf=500,380\n"));
-        frmMain& w = f_->start();
-        w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("merchants"),
-                      QStringLiteral("&Halvenor: &Händler"), false);
-
-        frmPrint window(&f_->window());
-        window.Form_Load();
-        const QStringList names = listed(window);
-        QCOMPARE(names.last(), QStringLiteral("PDF"));
-        window.cboPrinters->setCurrentIndex(int(names.size()) - 1);
-        window.cboPrinters_Click();
-        window.btnPrint_Click();
-        platform::Printers::install(&f_->fake().printers);
-        QCOMPARE(window.result(), int(QDialog::Accepted));
-        QVERIFY(QFileInfo(pdf).size() > 0);
+        printMerchantsToPdf(pdf, &suggested);
+        if (QTest::currentTestFailed())
+            return;
         // Named after the map shown and the day.
         QCOMPARE(QFileInfo(suggested).fileName(),
                  "Halvenor " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
@@ -203,6 +223,38 @@ private Q_SLOTS:
         }
         QVERIFY2(blue > page.width() * page.height() / 4, "the map is on the page");
         QVERIFY2(gold > 0, "the header and the label are on the page");
+    }
+
+    // The page is drawn for the printer: names and header as text, the map
+    // as its own picture, rather than one picture of the screen.
+    void pdfHoldsTheTextsAndTheWholeMap() {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("karte.pdf"));
+        QString suggested;
+        printMerchantsToPdf(pdf, &suggested);
+        if (QTest::currentTestFailed())
+            return;
+
+        QString text;
+        QString images;
+        if (!runTool(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")},
+                     &text) ||
+            !runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}, &images))
+            QSKIP("pdftotext and pdfimages (poppler-utils) are not installed");
+        QVERIFY2(text.contains(QStringLiteral("Olaf")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Halvenor: Händler")), qPrintable(text));
+
+        // Below the list's two heading lines: page, number, type, width,
+        // height and more, one line a picture.
+        QStringList sizes;
+        const QStringList lines = images.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& line : lines.mid(2)) {
+            const QStringList fields = line.simplified().split(QLatin1Char(' '));
+            if (fields.size() > 4)
+                sizes.append(fields.at(3) + QLatin1Char('x') + fields.at(4));
+        }
+        QCOMPARE(sizes, QStringList{QStringLiteral("1024x768")});
     }
 };
 

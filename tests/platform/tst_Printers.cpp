@@ -37,6 +37,26 @@ std::unique_ptr<QWidget> colouredWidget() {
     return widget;
 }
 
+// The coloured widget with a 64 x 32 picture stretched over its left half,
+// a name beside it and, hidden, a second picture.
+std::unique_ptr<QWidget> mapWidget() {
+    auto widget = colouredWidget();
+    auto addPicture = [&widget](const QSize& size, const QRect& geometry) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        auto* label = new QLabel(widget.get());
+        label->setScaledContents(true);
+        label->setPixmap(QPixmap::fromImage(picture));
+        label->setGeometry(geometry);
+        return label;
+    };
+    addPicture(QSize(64, 32), QRect(0, 0, 100, 100));
+    addPicture(QSize(48, 48), QRect(100, 0, 100, 100))->hide();
+    auto* name = new QLabel(QStringLiteral("Olaf"), widget.get());
+    name->setGeometry(110, 40, 80, 20);
+    return widget;
+}
+
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -49,6 +69,16 @@ QSizeF mediaBox(const QByteArray& pdf) {
     const QRegularExpressionMatch match = box.match(QString::fromLatin1(pdf));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
                             : QSizeF();
+}
+
+// The pixel sizes of the pictures a PDF holds, from their dictionaries.
+QList<QSize> imageSizes(const QByteArray& pdf) {
+    static const QRegularExpression image(
+        QStringLiteral("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)"));
+    QList<QSize> sizes;
+    for (const QRegularExpressionMatch& match : image.globalMatch(QString::fromLatin1(pdf)))
+        sizes.append(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+    return sizes;
 }
 
 } // namespace
@@ -66,6 +96,7 @@ private slots:
     void fitCentred();
     void renderIntoPdf();
     void renderWithoutWidgetFails();
+    void pageDrawnForThePrinter();
     void printToPdf_data();
     void printToPdf();
     void pdfFileSuggestedInTheDocumentsFolder();
@@ -150,7 +181,7 @@ void tst_Printers::renderIntoPdf() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("page.pdf");
-    const auto widget = colouredWidget();
+    const auto widget = mapWidget();
     {
         QPdfWriter writer(path);
         QString error;
@@ -158,7 +189,7 @@ void tst_Printers::renderIntoPdf() {
     }
     const QByteArray pdf = readAll(path);
     QVERIFY(pdf.startsWith("%PDF"));
-    QVERIFY(pdf.contains("/Image")); // the widget went in as a picture
+    QVERIFY(pdf.contains("/Image")); // the widget's picture went in as a picture
 }
 
 void tst_Printers::renderWithoutWidgetFails() {
@@ -167,6 +198,23 @@ void tst_Printers::renderWithoutWidgetFails() {
     QString error;
     QVERIFY(!platform::renderWidgetToPage(nullptr, &writer, &error));
     QVERIFY(!error.isEmpty());
+}
+
+// A printer page gets the widget drawn at its own resolution: a stretched
+// picture at its own size (a hidden one not at all) and the text as text,
+// not one picture of the widget.
+void tst_Printers::pageDrawnForThePrinter() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("page.pdf");
+    SystemPrinters printers([&](QWidget*, const QString&) { return path; });
+    printers.setCurrentIndex(int(printers.deviceNames().size()) - 1);
+    const auto widget = mapWidget();
+    QString error;
+    QCOMPARE(printers.printWidget(widget.get(), QStringLiteral("Karte"), &error), Outcome::Printed);
+    const QByteArray pdf = readAll(path);
+    QCOMPARE(imageSizes(pdf), QList<QSize>{QSize(64, 32)});
+    QVERIFY2(pdf.contains("/FontFile2"), "the name went in as text, in its font");
 }
 
 void tst_Printers::printToPdf_data() {

@@ -14,7 +14,7 @@ public:
     struct Job {
         QString device;
         int orientation = kPortrait;
-        QImage page; // the widget as it would be printed
+        QImage page; // the widget as shown on the screen
     };
 
     QStringList deviceNames() override { return names; }
