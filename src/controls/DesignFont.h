@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // MS Sans Serif is a Windows font; the nearest sans serif stands in for it.
 inline QFont DesignFont(double pointSize, bool bold) {

@@ -1,6 +1,7 @@
 #include "extras/frmAbout.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/Hyperlinks.h"
 #include "controls/OleColor.h"
 #include "controls/ToolWindow.h"
@@ -129,6 +130,7 @@ frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(Twips::toPixels(5385, 5640, 1335, 375));
     btnOK->setDefault(true);
+    FontFit::growToFonts(this);
     connect(btnOK, &QPushButton::clicked, this, &frmAbout::btnOK_Click);
 }
 

@@ -1,6 +1,7 @@
 #include "extras/frmExtras.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/ToolWindow.h"
@@ -71,6 +72,7 @@ frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), ma
     btnAbort = new QPushButton(QStringLiteral("&Abbrechen"), this);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setGeometry(Twips::toPixels(3000, 2790, 1335, 375));
+    FontFit::growToFonts(this);
 
     connect(btnSelect, &QPushButton::clicked, this, &frmExtras::btnSelect_Click);
     connect(btnAbort, &QPushButton::clicked, this, &frmExtras::btnAbort_Click);

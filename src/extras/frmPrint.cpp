@@ -1,6 +1,7 @@
 #include "extras/frmPrint.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
@@ -66,6 +67,7 @@ frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main
     btnCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(Twips::toPixels(3360, 2820, 1335, 375));
+    FontFit::growToFonts(this);
 
     connect(cboPrinters, &QComboBox::activated, this, &frmPrint::cboPrinters_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmPrint::btnPrint_Click);

@@ -1,6 +1,7 @@
 #include "language/frmLang.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
@@ -160,6 +161,7 @@ frmLang::frmLang(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) 
     imgBuffer = new QLabel(this);
     imgBuffer->setObjectName(QStringLiteral("imgBuffer"));
     imgBuffer->hide();
+    FontFit::growToFonts(this);
 
     // No interval until a link label is registered.
     tmrLink = new QTimer(this);

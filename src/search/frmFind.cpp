@@ -1,6 +1,7 @@
 #include "search/frmFind.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -84,6 +85,7 @@ frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) 
     // Esc rejects the dialog, which closes it the same way.
 
     fitCaptions();
+    FontFit::growToFonts(this);
 
     QWidget::setTabOrder(txtFind, rbNamesOnly);
     QWidget::setTabOrder(rbNamesOnly, rbDescsOnly);

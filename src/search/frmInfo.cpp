@@ -1,6 +1,7 @@
 #include "search/frmInfo.h"
 
 #include "controls/DesignFont.h"
+#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -95,6 +96,7 @@ frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(
     imgBackup->setPixmap(defaultPortrait);
     imgBackup->setGeometry(Twips::toPixels(600, 3720, 495, 495));
     imgBackup->hide();
+    FontFit::growToFonts(this);
 
     QWidget::setTabOrder(lblName, picPortrait);
     QWidget::setTabOrder(picPortrait, txtInfo);
