@@ -19,6 +19,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -299,6 +300,35 @@ private Q_SLOTS:
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Text"),
                         QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    }
+
+    // A menu shown before the switch measures its items anew, though no
+    // caption changed: the key names did ("Ctrl+P" to "Control+P").
+    void menusMeasureQtsNewKeyNames() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_es.qm")))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        folder_->writePack(QStringLiteral("aa"), QStringLiteral("[general]\nlanguage=English\n"));
+        folder_->writePack(QStringLiteral("es"),
+                           QString::fromUtf8("[general]\nlanguage=Español\n"));
+        start(QStringLiteral("aa"));
+        QMenu* file = main_->submenu(QStringLiteral("mnuFile"));
+        const QSize before = file->sizeHint();
+        open();
+        selectRow(QStringLiteral("es"));
+        chooser_->btnSelect_Click();
+        QCOMPARE(caption("miQuit"), QStringLiteral("&Quit"));
+        QCOMPARE(main_->menuAction(QStringLiteral("miQuit"))
+                     ->shortcut()
+                     .toString(QKeySequence::NativeText),
+                 QStringLiteral("Control+W"));
+
+        // As a menu of the same items, new, measures them.
+        QMenu fresh;
+        fresh.setFont(file->font());
+        fresh.addActions(file->actions());
+        QVERIFY(fresh.sizeHint().width() > before.width());
+        QTRY_COMPARE(file->sizeHint(), fresh.sizeHint());
     }
 
     void withoutSelectionNothingHappens() {
