@@ -4,14 +4,14 @@
 #include "platform/QtTranslations.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zorvat"));
     platform::installGuiPlatform();
-    // Qt's dialogs and buttons in the user's language, as Windows gave them.
-    platform::installQtTranslations(QLocale::system());
+    // Qt's dialogs and buttons in the user's language, as Windows gave them,
+    // until the start-up knows the language in effect.
+    platform::installQtTranslations(platform::userLocale());
 
     // The program folder is the executable's folder.
     frmMain window(QCoreApplication::applicationDirPath());

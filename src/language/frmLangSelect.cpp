@@ -47,6 +47,7 @@ void frmLang::btnSelect_Click() {
         main->ClearUI();
         main->imgMap->setPixmap(main->StartPicture);
     }
+    FollowLanguageInQtTexts();
     // Told once the language is switched, so in the language now in effect.
     if (!saved)
         reportUnsavedChoice();

@@ -319,6 +319,7 @@ bool frmMain::Form_Initialize() {
                                      QStringLiteral("language"), QString());
     if (gLanguage.isEmpty())
         gLanguage = kGerman;
+    FollowLanguageInQtTexts();
 
     if (gLanguage != kGerman)
         Translate_UI();

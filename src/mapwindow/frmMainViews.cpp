@@ -17,11 +17,14 @@
 #include "support/Twips2Pixel_Module.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -585,6 +588,17 @@ void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
+    if (event->type() == QEvent::LanguageChange) {
+        // Qt's key names ("Strg+P", "Ctrl+P") are part of the items, but a
+        // menu measures its items again only when one of its actions changes.
+        for (QMenu* menu : findChildren<QMenu*>()) {
+            const QList<QAction*> actions = menu->actions();
+            if (actions.isEmpty())
+                continue;
+            QActionEvent changed(QEvent::ActionChanged, actions.first());
+            QCoreApplication::sendEvent(menu, &changed);
+        }
+    }
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,10 @@
 #include "support/IniOps.h"
 #include "support/NameTranslator.h"
 
+#include "platform/QtTranslations.h"
+
+#include <QLocale>
+
 QString gLanguage;
 QString gLangName;
 QString gLangPath;
@@ -57,6 +61,16 @@ void NewTranslationGeneration() {
 
 bool GermanInEffect() {
     return gLanguage == kGerman;
+}
+
+void FollowLanguageInQtTexts() {
+    // An empty name turns into German as soon as the table is built.
+    if (gLanguage.isEmpty() || GermanInEffect()) {
+        platform::installQtTranslations(QLocale(QLocale::German));
+        return;
+    }
+    platform::installQtTranslations(
+        platform::localeOfLanguageName(gLanguage).value_or(platform::userLocale()));
 }
 
 QString LanguageText(const QString& section, const QString& key, const QString& englishDefault) {

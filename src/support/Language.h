@@ -59,6 +59,13 @@ void NewTranslationGeneration();
 
 bool GermanInEffect();
 
+// Qt's own texts (its dialogs, standard buttons and the key names of
+// shortcuts) in the language in effect: German while German is (or no
+// language name is known yet), else the language the pack's language name
+// names, where Qt has translations for it; else the user's locale. Called
+// whenever the language changes.
+void FollowLanguageInQtTexts();
+
 // A text of the current pack, or englishDefault when the pack has none.
 // Callers check GermanInEffect() first.
 QString LanguageText(const QString& section, const QString& key, const QString& englishDefault);

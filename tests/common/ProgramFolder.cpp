@@ -5,6 +5,7 @@
 #include "language/frmLang.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "perks/PerksGlobals.h"
+#include "platform/QtTranslations.h"
 #include "search/Finder.h"
 #include "support/Cp1252.h"
 #include "support/IniOps.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -100,4 +102,5 @@ void resetProgramState() {
     resetHyperlinksForTests();
     resetLanguageChooserForTests();
     IniOps::resetForTests();
+    platform::installQtTranslations(QLocale::c());
 }

@@ -16,7 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -230,6 +234,101 @@ private Q_SLOTS:
         }
         // Separators and the hidden block markers keep their design captions.
         QCOMPARE(caption("sep13"), QString::fromUtf8(MenuTable::find("sep13")->caption));
+    }
+
+    // Qt's own texts switch with the language: the key names in the menus and
+    // the buttons of its dialogs.
+    void qtTextsSwitch_data() {
+        QTest::addColumn<QByteArray>("user"); // the locale, LC_ALL
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("a pack after German, German user") << QByteArray("de_DE.UTF-8") << "Deutsch"
+                                                          << "en"
+                                                          << "Ctrl+P"
+                                                          << "Cancel";
+        QTest::newRow("German after a pack, English user") << QByteArray("en_US.UTF-8") << "en"
+                                                           << "*"
+                                                           << "Strg+P"
+                                                           << "Abbrechen";
+        QTest::newRow("a pack named Deutsch") << QByteArray("C.UTF-8") << "en"
+                                              << "de"
+                                              << "Strg+P"
+                                              << "Abbrechen";
+        QTest::newRow("a pack without a name") << QByteArray("C.UTF-8") << "en"
+                                               << "xx"
+                                               << "Strg+P"
+                                               << "Abbrechen";
+        QTest::newRow("Italiano") << QByteArray("C.UTF-8") << "Deutsch"
+                                  << "it"
+                                  << "Ctrl+P"
+                                  << "Annulla";
+        QTest::newRow("none of Qt's, German user") << QByteArray("de_DE.UTF-8") << "en"
+                                                   << "kl"
+                                                   << "Strg+P"
+                                                   << "Abbrechen";
+        QTest::newRow("none of Qt's, English user") << QByteArray("en_US.UTF-8") << "Deutsch"
+                                                    << "kl"
+                                                    << "Ctrl+P"
+                                                    << "Cancel";
+    }
+
+    void qtTextsSwitch() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        QFETCH(QByteArray, user);
+        QFETCH(QString, configured);
+        QFETCH(QString, row);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, cancel);
+        const QByteArray savedUser = qgetenv("LC_ALL");
+        const auto restoreUser = qScopeGuard([&] { qputenv("LC_ALL", savedUser); });
+        qputenv("LC_ALL", user);
+        folder_->writePack(QStringLiteral("kl"),
+                           QStringLiteral("[general]\nlanguage=Klingonisch\n"));
+        start(configured);
+        open();
+        selectRow(row);
+        chooser_->btnSelect_Click();
+
+        QCOMPARE(main_->menuAction(QStringLiteral("miPrint"))
+                     ->shortcut()
+                     .toString(QKeySequence::NativeText),
+                 shortcut);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Text"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+    }
+
+    // A menu shown before the switch measures its items anew, though no
+    // caption changed: the key names did ("Ctrl+P" to "Control+P").
+    void menusMeasureQtsNewKeyNames() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_es.qm")))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        folder_->writePack(QStringLiteral("aa"), QStringLiteral("[general]\nlanguage=English\n"));
+        folder_->writePack(QStringLiteral("es"),
+                           QString::fromUtf8("[general]\nlanguage=Español\n"));
+        start(QStringLiteral("aa"));
+        QMenu* file = main_->submenu(QStringLiteral("mnuFile"));
+        const QSize before = file->sizeHint();
+        open();
+        selectRow(QStringLiteral("es"));
+        chooser_->btnSelect_Click();
+        QCOMPARE(caption("miQuit"), QStringLiteral("&Quit"));
+        QCOMPARE(main_->menuAction(QStringLiteral("miQuit"))
+                     ->shortcut()
+                     .toString(QKeySequence::NativeText),
+                 QStringLiteral("Control+W"));
+
+        // As a menu of the same items, new, measures them.
+        QMenu fresh;
+        fresh.setFont(file->font());
+        fresh.addActions(file->actions());
+        QVERIFY(fresh.sizeHint().width() > before.width());
+        QTRY_COMPARE(file->sizeHint(), fresh.sizeHint());
     }
 
     void withoutSelectionNothingHappens() {

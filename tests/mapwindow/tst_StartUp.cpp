@@ -4,18 +4,25 @@
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/frmMain.h"
+#include "platform/QtTranslations.h"
 #include "platform/fakes/FakePlatform.h"
 #include "support/Language.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -395,6 +402,60 @@ private Q_SLOTS:
         QSignalSpy spy(window_.get(), &frmMain::languageChooserRequested);
         QVERIFY(window_->Form_Initialize());
         QCOMPARE(spy.count(), chooserOpens ? 1 : 0);
+    }
+
+    // Qt's own texts (the key names in the menus, its dialogs' buttons) speak
+    // the language in effect, not the user's.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<QByteArray>("user");  // the locale, LC_ALL
+        QTest::addColumn<QString>("packName"); // empty: German
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("English, German user") << QByteArray("de_DE.UTF-8") << "English"
+                                              << "Ctrl+P"
+                                              << "Cancel";
+        QTest::newRow("German, English user") << QByteArray("en_US.UTF-8") << ""
+                                              << "Strg+P"
+                                              << "Abbrechen";
+        QTest::newRow("German, C user") << QByteArray("C.UTF-8") << ""
+                                        << "Strg+P"
+                                        << "Abbrechen";
+        QTest::newRow("Français, German user") << QByteArray("de_DE.UTF-8") << "Français"
+                                               << "Ctrl+P"
+                                               << "Annuler";
+        QTest::newRow("none of Qt's, German user") << QByteArray("de_DE.UTF-8") << "Klingonisch"
+                                                   << "Strg+P"
+                                                   << "Abbrechen";
+        QTest::newRow("none of Qt's, English user") << QByteArray("en_US.UTF-8") << "Klingonisch"
+                                                    << "Ctrl+P"
+                                                    << "Cancel";
+    }
+
+    void qtTextsFollowTheLanguage() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_de.qm")))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        QFETCH(QByteArray, user);
+        QFETCH(QString, packName);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, cancel);
+        const QByteArray savedUser = qgetenv("LC_ALL");
+        const auto restoreUser = qScopeGuard([&] { qputenv("LC_ALL", savedUser); });
+        qputenv("LC_ALL", user);
+        // As the program comes up: Qt's texts in the user's language.
+        platform::installQtTranslations(QLocale(QString::fromLatin1(user)));
+        if (!packName.isEmpty()) {
+            folder_->writeConfig(QStringLiteral("[general]\nlanguage=xx\n"));
+            folder_->writePack(QStringLiteral("xx"),
+                               QStringLiteral("[general]\nlanguage=%1\n").arg(packName));
+        }
+        frmMain& w = start();
+        QCOMPARE(
+            w.menuAction(QStringLiteral("miPrint"))->shortcut().toString(QKeySequence::NativeText),
+            shortcut);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), QStringLiteral("Text"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
     }
 
     // The designed size where it fits the screen with its frame, else the

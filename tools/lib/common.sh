@@ -32,7 +32,7 @@ ensure_packages() {
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 
 # What both commands need to build the program.
-# qt6-translations-l10n: Qt's own dialogs and buttons in the user's language.
+# qt6-translations-l10n: Qt's own dialogs and buttons in the language in effect.
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
     fonts-dejavu-core qt6-translations-l10n)
 
