@@ -10,9 +10,11 @@
 #include "support/IniOps.h"
 #include "support/Language.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 #include <QTest>
 
@@ -100,4 +102,6 @@ void resetProgramState() {
     resetHyperlinksForTests();
     resetLanguageChooserForTests();
     IniOps::resetForTests();
+    // The main window gives the program its icon after its first paint.
+    QApplication::setWindowIcon(QIcon());
 }
