@@ -136,6 +136,11 @@ int keyCode(int key) {
     }
 }
 
+// The keys that, with no row selected, select the first row.
+bool selectsTheFirstRow(int key) {
+    return key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home;
+}
+
 // The character of a key in the Windows code page, 0 when it has none there.
 int ansiCode(const QString& text) {
     if (text.size() != 1)
@@ -588,6 +593,12 @@ bool GridListbox::keyEvent(QObject* watched, QKeyEvent* event) {
             return true;
         }
     }
+
+    // The list gives the first row the focus when it gets the focus, without
+    // selecting it; with no row selected the first Down selects that row
+    // instead of going past it.
+    if (selectsTheFirstRow(event->key()) && ListIndex() == 0)
+        lvListView->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 
     // A key that moves the selection counts as choosing a row.
     QTreeWidgetItem* before = lvListView->currentItem();

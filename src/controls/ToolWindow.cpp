@@ -2,8 +2,10 @@
 
 #include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
+#include "platform/ModalDialogs.h"
 #include "platform/ScreenMetrics.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +25,15 @@ void centreOn(QWidget* window, const QWidget* over) {
             return WindowPlacement::outerRect(owner);
         return platform::ScreenMetrics::instance().availableGeometry();
     });
+}
+
+int showModal(QDialog* window, QWidget* owner, Placement placement) {
+    // Owned before it is placed or shown: the native window takes its owner
+    // when it is made. The window stays a window of its own, frame included.
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags());
+    centreOn(window, placement == Placement::OnOwner ? owner : nullptr);
+    return platform::showModal(window);
 }
 
 } // namespace ToolWindow

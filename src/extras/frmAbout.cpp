@@ -11,7 +11,6 @@
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
-#include "platform/ModalDialogs.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "support/IniOps.h"
@@ -134,11 +133,10 @@ frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main
     connect(btnOK, &QPushButton::clicked, this, &frmAbout::btnOK_Click);
 }
 
-void frmAbout::showFor(const frmMain* main) {
+void frmAbout::showFor(frmMain* main) {
     frmAbout box(main);
     box.Form_Load();
-    ToolWindow::centreOn(&box, nullptr);
-    platform::showModal(&box);
+    ToolWindow::showModal(&box, main, ToolWindow::Placement::OnScreen);
 }
 
 void frmAbout::Form_Load() {

@@ -17,8 +17,9 @@ public:
     // main: the main window whose program folder holds the tune.
     explicit frmAbout(const frmMain* main, QWidget* parent = nullptr);
 
-    // Creates the box, loads it and shows it modally, centred on the screen.
-    static void showFor(const frmMain* main);
+    // Creates the box, loads it and shows it modally as the main window's
+    // own, centred on the screen.
+    static void showFor(frmMain* main);
 
     void Form_Load();
     void Form_Unload();

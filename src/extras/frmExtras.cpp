@@ -8,7 +8,6 @@
 #include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
-#include "platform/ModalDialogs.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Shell.h"
 #include "support/FileSystem.h"
@@ -79,11 +78,10 @@ frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), ma
     connect(glbExtras, &GridListbox::DblClick, this, &frmExtras::glbExtras_DblClick);
 }
 
-void frmExtras::showFor(const frmMain* main) {
+void frmExtras::showFor(frmMain* main) {
     frmExtras window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmExtras::Form_Load() {

@@ -19,7 +19,9 @@ public:
     // main: the main window whose program folder holds the documents.
     explicit frmExtras(const frmMain* main, QWidget* parent = nullptr);
 
-    static void showFor(const frmMain* main);
+    // Creates the window, loads it and shows it modally as the main window's
+    // own, centred on it.
+    static void showFor(frmMain* main);
 
     void Form_Load();
     void btnSelect_Click();

@@ -6,7 +6,6 @@
 #include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalDialogs.h"
 #include "platform/Printers.h"
 #include "support/Language.h"
 
@@ -77,8 +76,7 @@ frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main
 void frmPrint::showFor(frmMain* main) {
     frmPrint window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmPrint::Form_Load() {

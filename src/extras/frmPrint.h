@@ -17,7 +17,8 @@ public:
     // main: the main window that is printed.
     explicit frmPrint(frmMain* main, QWidget* parent = nullptr);
 
-    // Creates the window, loads it and shows it modally over the main window.
+    // Creates the window, loads it and shows it modally as the main window's
+    // own, centred on it.
     static void showFor(frmMain* main);
 
     void Form_Load();

@@ -12,7 +12,6 @@
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
-#include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Shell.h"
 #include "platform/ShellTarget.h"
@@ -194,8 +193,7 @@ void frmLang::setLabelText(QLabel* label, const QString& text) {
 void frmLang::showFor(frmMain* main) {
     frmLang window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmLang::Form_Load() {

@@ -23,8 +23,8 @@ public:
     // main: the main window the chosen language is applied to.
     explicit frmLang(frmMain* main, QWidget* parent = nullptr);
 
-    // Loads a new chooser, centres it on over and shows it modally; returns
-    // when it has closed.
+    // Loads a new chooser and shows it modally as the main window's own,
+    // centred on it; returns when it has closed.
     static void showFor(frmMain* main);
 
     // Lists the languages, marks the one in effect and shows its metadata.

@@ -21,6 +21,7 @@
 #include "support/Registry_Module.h"
 #include "support/StringOps.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -59,13 +60,13 @@ bool isWebAddress(const QString& address) {
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
-// Gives the window its icon once the map has first been painted: decoding
+// Gives the program its icon once the map has first been painted: decoding
 // the icon is not needed for that paint, and the desktop shows the icon a
-// moment later all the same.
+// moment later all the same. It is every window's icon, the main window's,
+// its dialogs' and message boxes', those already open included.
 class IconAfterFirstPaint : public QObject {
 public:
-    IconAfterFirstPaint(QWidget* window, QWidget* painted)
-        : QObject(window), window_(window) {
+    IconAfterFirstPaint(QWidget* window, QWidget* painted) : QObject(window) {
         painted->installEventFilter(this);
     }
 
@@ -76,16 +77,13 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    window_->setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
+                    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorvat.png")));
                     deleteLater();
                 },
                 Qt::QueuedConnection);
         }
         return false;
     }
-
-private:
-    QWidget* window_;
 };
 
 QString quoted(const QString& path) {

@@ -7,7 +7,6 @@
 #include "mapwindow/frmMain.h"
 #include "perks/PerkTable.h"
 #include "perks/PerksGlobals.h"
-#include "platform/ModalDialogs.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
@@ -104,10 +103,9 @@ frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(
 }
 
 void frmPerks::showFor(frmMain* main) {
-    frmPerks window(main, main);
+    frmPerks window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmPerks::Form_Load() {

@@ -23,8 +23,8 @@ public:
     // map: where the teachers of a perk are shown.
     explicit frmPerks(MapOperations* map, QWidget* parent = nullptr);
 
-    // Loads a new browser for gPerksDataFile, centres it on the main window
-    // and shows it modally; returns when it has closed.
+    // Loads a new browser for gPerksDataFile and shows it modally as the main
+    // window's own, centred on it; returns when it has closed.
     static void showFor(frmMain* main);
 
     // Chooses the region from gPerksDataFile and builds the tree in the

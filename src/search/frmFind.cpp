@@ -8,7 +8,6 @@
 #include "mapwindow/frmMain.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ModalDialogs.h"
 #include "search/Finder.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -110,8 +109,7 @@ frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) 
 void frmFind::showFor(frmMain* main) {
     frmFind window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmFind::Form_Load() {

@@ -23,8 +23,8 @@ public:
     // main: the main window the search shows its hits on.
     explicit frmFind(frmMain* main, QWidget* parent = nullptr);
 
-    // Loads a new window, centres it on the main window and shows it
-    // modally; returns when it has closed. The window has no owner.
+    // Loads a new window and shows it modally as the main window's own,
+    // centred on it; returns when it has closed.
     static void showFor(frmMain* main);
 
     void Form_Load();

@@ -6,7 +6,6 @@
 #include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
-#include "platform/ModalDialogs.h"
 #include "platform/PathResolver.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -103,11 +102,10 @@ frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(
     QWidget::setTabOrder(txtInfo, btnClose);
 }
 
-void frmInfo::showFor(const frmMain* main) {
+void frmInfo::showFor(frmMain* main) {
     frmInfo window(main);
     window.Form_Load();
-    ToolWindow::centreOn(&window, main);
-    platform::showModal(&window);
+    ToolWindow::showModal(&window, main);
 }
 
 void frmInfo::Form_Load() {

@@ -16,10 +16,9 @@ class frmInfo : public QDialog {
 public:
     explicit frmInfo(const frmMain* main, QWidget* parent = nullptr);
 
-    // Loads a new window for the main window's entity, centres it on the main
-    // window and shows it modally; returns when it has closed. The window has
-    // no owner.
-    static void showFor(const frmMain* main);
+    // Loads a new window for the main window's entity and shows it modally as
+    // the main window's own, centred on it; returns when it has closed.
+    static void showFor(frmMain* main);
 
     // Fills the window: caption, name, description and portrait, and the
     // pack's caption of the close button.

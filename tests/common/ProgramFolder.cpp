@@ -11,10 +11,12 @@
 #include "support/IniOps.h"
 #include "support/Language.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QIcon>
 #include <QStringList>
 #include <QTest>
 
@@ -103,4 +105,6 @@ void resetProgramState() {
     resetLanguageChooserForTests();
     IniOps::resetForTests();
     platform::installQtTranslations(QLocale::c());
+    // The main window gives the program its icon after its first paint.
+    QApplication::setWindowIcon(QIcon());
 }

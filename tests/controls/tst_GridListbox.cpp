@@ -97,6 +97,45 @@ private Q_SLOTS:
         QCOMPARE(rowClick.size(), 1);
     }
 
+    // The list gives the first row the focus on its own, unselected: with no
+    // row selected the first key selects that row, with one selected the key
+    // goes on from it.
+    void firstKeyFromTheFocus_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none, Down") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("none, Up") << 0 << int(Qt::Key_Up) << 1;
+        QTest::newRow("none, Home") << 0 << int(Qt::Key_Home) << 1;
+        QTest::newRow("none, End") << 0 << int(Qt::Key_End) << 4;
+        QTest::newRow("second, Down") << 2 << int(Qt::Key_Down) << 3;
+        QTest::newRow("second, Up") << 2 << int(Qt::Key_Up) << 1;
+        QTest::newRow("last, End") << 4 << int(Qt::Key_End) << 4;
+    }
+
+    void firstKeyFromTheFocus() {
+        QFETCH(int, selected);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        GridListbox& list = fourRows();
+        if (selected != 0) {
+            GridListItem row = list.Rows().at(selected - 1);
+            row.setSelected(true);
+        }
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_.get()));
+        list.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list.lvListView->hasFocus());
+        QCOMPARE(list.lvListView->currentItem(),
+                 list.lvListView->topLevelItem(selected == 0 ? 0 : selected - 1));
+        QCOMPARE(list.ListIndex(), selected);
+
+        QSignalSpy rowClick(&list, &GridListbox::RowClick);
+        QTest::keyClick(list.lvListView, Qt::Key(key));
+        QCOMPARE(list.ListIndex(), expected);
+        QCOMPARE(rowClick.size(), expected == selected ? 0 : 1);
+    }
+
     void doubleClick() {
         GridListbox& list = fourRows();
         QSignalSpy dblClick(&list, &GridListbox::DblClick);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -167,6 +168,27 @@ private Q_SLOTS:
         choose(window, QStringLiteral("Teleportsteine"));
         QCOMPARE(f_->fake().shell.files(),
                  QStringList{quotedInFolder(QStringLiteral("Dokumente/teleporterstones.chm"))});
+    }
+
+    // The list opens with the focus and no row selected: the first Down
+    // selects the first row, which Enter then opens.
+    void firstDownSelectsTheFirstRow() {
+        f_->start();
+        int selected = -1;
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
+            auto* window = static_cast<frmExtras*>(dialog);
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(window->glbExtras->lvListView->hasFocus());
+            QCOMPARE(window->glbExtras->ListIndex(), 0);
+            QTest::keyClick(window->glbExtras->lvListView, Qt::Key_Down);
+            selected = window->glbExtras->ListIndex();
+            QTest::keyClick(window->glbExtras->lvListView, Qt::Key_Return);
+        };
+        f_->window().mnuExtras_Click();
+        QCOMPARE(selected, 1);
+        QCOMPARE(f_->fake().programStarter.pages(),
+                 QStringList{f_->folder().filePath(QStringLiteral("EXTRAS/cheatlist.html"))});
     }
 
     void doubleClickAndStayingOpen() {

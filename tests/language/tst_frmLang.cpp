@@ -479,6 +479,25 @@ private Q_SLOTS:
         QCOMPARE(opened, 1);
     }
 
+    // The row of the language in effect is the list's current row: Down goes
+    // on to the next language and shows it.
+    void downGoesOnFromTheLanguageInEffect() {
+        writePack(QStringLiteral("en"), kEnglish);
+        start();
+        QStringList shown;
+        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+            auto* chooser = static_cast<frmLang*>(dialog);
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QTRY_VERIFY(chooser->glbLang->lvListView->hasFocus());
+            QCOMPARE(chooser->glbLang->ListIndex(), 1);
+            QTest::keyClick(chooser->glbLang->lvListView, Qt::Key_Down);
+            shown << chooser->glbLang->Text() << chooser->lblCurrentLang->text();
+        };
+        main_->mnuLanguage_Click();
+        QCOMPARE(shown, QStringList({" English", "English"}));
+    }
+
     void escapeCloses() {
         start();
         fake_->modalDialogs.onShow = [](QDialog* dialog) {

@@ -279,7 +279,8 @@ private Q_SLOTS:
         main_->INFO_BOX_ENTITY = QStringLiteral("Wolf");
         QStringList texts;
         fake_->modalDialogs.onShow = [&](QDialog* dialog) {
-            QVERIFY(!dialog->parentWidget());
+            // The main window's own, so that it stays above the main window.
+            QCOMPARE(dialog->parentWidget(), main_.get());
             texts.append(
                 dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtInfo"))->toPlainText());
             // Placed before it is shown, so up to the frame, which is known
