@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
