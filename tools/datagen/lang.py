@@ -80,8 +80,9 @@ def french_pack(entities):
             ("KelstrandTeachersFor", "Kelstrand : maîtres du talent"),
             ("DurashiTeachersFor", "Durashi : maîtres du talent")]),
         ("frmLang", [("caption", "Choisir la langue"), ("availablelangs", "Langues disponibles"),
+                     # the chooser's labels are narrow: "Site web :" would touch the address
                      ("currentlang", "Langue actuelle"), ("author", "Auteur :"), ("email", "Courriel :"),
-                     ("website", "Site web :"), ("buttonselect", "&Choisir"), ("buttoncancel", "&Annuler"),
+                     ("website", "Site :"), ("buttonselect", "&Choisir"), ("buttoncancel", "&Annuler"),
                      ("savefailed", "Le choix de la langue n'a pas pu être enregistré :\\n%s")]),
         ("frmExtras", [("caption", "Extras"), ("btnSelect", "&Choisir"), ("btnCancel", "&Annuler"),
                        ("PerksViewer", "Aperçu des talents"), ("Spellbook", "Livre des sorts"),
