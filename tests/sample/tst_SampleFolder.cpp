@@ -13,6 +13,7 @@
 #include "support/StringOps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -491,6 +492,23 @@ private Q_SLOTS:
             const QString flag = kLang + id + QLatin1Char('/') + id + QStringLiteral(".bmp");
             QVERIFY2(!QImage(flag).isNull(), qPrintable(flag));
         }
+    }
+
+    // Each pack brings a read-me in its own language for the read-me command.
+    void packsHaveTheirReadMe_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << "English"
+                                 << "en";
+        QTest::newRow("French") << QStringLiteral("Français") << "fr";
+    }
+    void packsHaveTheirReadMe() {
+        QFETCH(QString, id);
+        QFETCH(QString, code);
+        QFile page(kLang + id + QStringLiteral("/readme.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll())
+                    .contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
     }
 
     // Within one menu and within one window, no two captions of a pack share
