@@ -144,7 +144,8 @@ TEXTS = {
     "Eremit Sabir": "Sabir vit seul dans une grotte au bord du canyon et ne parle qu'à ceux qui lui apportent "
                     "des dattes.",
     "Farid der Schlaue": "Au bazar d'Al Sahir, Farid t'a un jour vendu ta propre bourse. Depuis, vous êtes amis.",
-    "Leyla bint Harun": "Leyla mène la caravane avec laquelle tu es arrivé à Durashi. Elle connaît chaque oasis.",
+    "Leyla bint Harun": "Leyla mène la caravane avec laquelle tu as fait le voyage jusqu'à Durashi. Elle "
+                        "connaît chaque oasis.",
     "Malik der Alte": "Malik était autrefois soldat du sultan. Aujourd'hui, il raconte des histoires pour un bol "
                       "de thé.",
     "Bruder Ivo": "Ivo est un moine de Halvenor qui cherche à Durashi les écrits des Ormeth.",

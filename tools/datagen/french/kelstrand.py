@@ -113,8 +113,8 @@ TEXTS = {
                                 "souvent enneigé.",
     "Abt Hallgrim": "Hallgrim est l'abbé du monastère du feu. Jeune mage, il a chassé un géant du givre d'une "
                     "seule boule de feu.",
-    "Eskil Walfang": "Eskil t'a tiré de l'eau glacée quand ta barque a chaviré. Depuis, il partage son "
-                     "hydromel avec toi.",
+    "Eskil Walfang": "Quand ta barque a chaviré, Eskil est allé te chercher dans l'eau glacée. Depuis, il "
+                     "partage son hydromel avec toi.",
     "Solveig die Seherin": "Solveig voit dans ses rêves ce qui va advenir. Elle t'attendait.",
     "Gunnar Eichmast": "Gunnar a combattu à tes côtés pendant la guerre des orques. Il est aujourd'hui "
                        "capitaine de la garde de la jarl.",

@@ -16,7 +16,7 @@ ROLES = {
     ]),
     "hunter": (("le chasseur", "la chasseuse"), [
         "{n} chasse dans les bois autour {de_t} et achète peaux, dents et griffes.",
-        "Rares sont ceux qui connaissent aussi bien que {n} les passages du gibier près {de_t}.",
+        "{n} connaît les passages du gibier près {de_t} mieux que presque personne.",
         "{n} a son campement aux abords {de_t} et part le plus souvent avant le lever du soleil.",
     ]),
     "trapper": (("le trappeur", "la trappeuse"), [
