@@ -131,7 +131,10 @@ QMap<QString, QByteArray> snapshot(const QString& root) {
 
 // The lines of the configuration apart from its language line, which the
 // language chooser writes (into a new section "general" when there is none).
-QList<QByteArray> withoutLanguageLine(const QByteArray& ini) {
+// Lines end as the program reads them: in CR LF, LF or a lone CR, and the
+// chooser ends what it writes the way the file's first line ends.
+QList<QByteArray> withoutLanguageLine(QByteArray ini) {
+    ini.replace("\r\n", "\n").replace('\r', '\n');
     QList<QByteArray> lines;
     for (QByteArray line : ini.split('\n')) {
         line = line.trimmed();

@@ -13,6 +13,7 @@
 #include "support/StringOps.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -27,6 +28,9 @@ const QString kLang = kSample + QStringLiteral("/LANG/");
 const QString kEnglishPack = kLang + QStringLiteral("English/English.lng");
 const QString kFrenchPack = kLang + QStringLiteral("Français/Français.lng");
 const QStringList kPacks = {kEnglishPack, kFrenchPack};
+const QString kGermanInfo = kSample + QStringLiteral("/info.data");
+const QString kEnglishInfo = kLang + QStringLiteral("English/info.data");
+const QString kFrenchInfo = kLang + QStringLiteral("Français/info.data");
 constexpr int kMarkerSlots = 81;
 
 struct MapFile {
@@ -240,8 +244,9 @@ private Q_SLOTS:
 
     void descriptionLinksResolve_data() {
         QTest::addColumn<QString>("file");
-        QTest::newRow("German") << kSample + QStringLiteral("/info.data");
-        QTest::newRow("English") << kSample + QStringLiteral("/LANG/English/info.data");
+        QTest::newRow("German") << kGermanInfo;
+        QTest::newRow("English") << kEnglishInfo;
+        QTest::newRow("French") << kFrenchInfo;
     }
     void descriptionLinksResolve() {
         QFETCH(QString, file);
@@ -262,20 +267,44 @@ private Q_SLOTS:
         QVERIFY(links > 0);
     }
 
-    // Most entities have a description, in German and in English alike.
+    // Most entities have a description, in German and in each pack's
+    // language alike; a pack's text is its own, not a copy of another
+    // language's, and the pack finds it under its language name.
+    void entitiesAreDescribed_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("others");
+        QTest::newRow("English") << "English" << kEnglishInfo << QStringList{kGermanInfo};
+        QTest::newRow("French") << QStringLiteral("Français") << kFrenchInfo
+                                << QStringList{kGermanInfo, kEnglishInfo};
+    }
     void entitiesAreDescribed() {
-        const QString german = kSample + QStringLiteral("/info.data");
-        const QString english = kSample + QStringLiteral("/LANG/English/info.data");
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QStringList, others);
         const QString info = QStringLiteral("info");
         const QStringList names = entityNames();
         int described = 0;
         for (const QString& name : names) {
-            const bool de = !IniOps::ReadIniValue(german, info, name, QString()).isEmpty();
-            const bool en = !IniOps::ReadIniValue(english, info, name, QString()).isEmpty();
-            QVERIFY2(de == en, qPrintable(name));
-            described += de ? 1 : 0;
+            const QString de = IniOps::ReadIniValue(kGermanInfo, info, name, QString());
+            const QString text = IniOps::ReadIniValue(file, info, name, QString());
+            QVERIFY2(de.isEmpty() == text.isEmpty(), qPrintable(name));
+            described += de.isEmpty() ? 0 : 1;
+            if (text.startsWith(QLatin1Char('#'))) {
+                QCOMPARE(text, de);
+                continue;
+            }
+            for (const QString& other : std::as_const(others)) {
+                QVERIFY2(text.isEmpty() ||
+                             text != IniOps::ReadIniValue(other, info, name, QString()),
+                         qPrintable(name + " / " + QFileInfo(other).dir().dirName()));
+            }
         }
         QVERIFY(described * 10 >= names.size() * 9);
+
+        gLanguage = language;
+        gLangPath = kLang;
+        QCOMPARE(DescriptionFile(kGermanInfo), file);
     }
 
     // The pictures are drawn apart from the data: one that is missing is
@@ -310,10 +339,18 @@ private Q_SLOTS:
     // Every name translates through the key meant for it: the first key in
     // file order that begins the name is the longest such key, and the
     // shown name turns back into the German one.
-    void everyEntityHasAnEnglishName() {
-        gLanguage = QStringLiteral("English");
-        gLangName = QStringLiteral("English");
-        gLangFile = kEnglishPack;
+    void everyEntityIsTranslated_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << kEnglishPack << "English";
+        QTest::newRow("French") << kFrenchPack << QStringLiteral("Français");
+    }
+    void everyEntityIsTranslated() {
+        QFETCH(QString, pack);
+        QFETCH(QString, language);
+        gLanguage = language;
+        gLangName = language;
+        gLangFile = pack;
         BuildTranslationTable();
         QVERIFY(gTransKeys.size() > 500);
         for (const QString& name : entityNames()) {
@@ -358,40 +395,33 @@ private Q_SLOTS:
         QCOMPARE(perks.size(), 116);
         const QStringList general = {"language", "version", "author", "email", "website"};
 
-        QTest::newRow("general") << kEnglishPack << "general" << general;
-        QTest::newRow("ui") << kEnglishPack << "ui"
-                            << QStringList{"FileNotFound", "FileNotFoundCaption", "ComboBoxPrompt",
-                                           "InfoButtonToolTip"};
-        QTest::newRow("menus") << kEnglishPack << "menus" << menus;
-        QTest::newRow("frmFind") << kEnglishPack << "frmFind" << QStringList{"caption",
-                                                                             "searchfor",
-                                                                             "options",
-                                                                             "searchinnames",
-                                                                             "searchindescriptions",
-                                                                             "buttonfind",
-                                                                             "buttoncancel",
-                                                                             "notfoundmessage",
-                                                                             "notfoundcaption",
-                                                                             "SearchResult"};
-        QTest::newRow("frmInfo") << kEnglishPack << "frmInfo" << QStringList{"buttonclose"};
-        QTest::newRow("frmPerks") << kEnglishPack << "frmPerks" << perks;
-        QTest::newRow("frmLang") << kEnglishPack << "frmLang"
-                                 << QStringList{"caption",      "availablelangs", "currentlang",
-                                                "author",       "email",          "website",
-                                                "buttonselect", "buttoncancel",   "savefailed"};
-        QTest::newRow("frmExtras")
-            << kEnglishPack << "frmExtras"
-            << QStringList{"caption",   "btnSelect",       "btnCancel",      "PerksViewer",
-                           "Spellbook", "Cheats",          "ReputationList", "ArmorList",
-                           "PlantList", "TeleporterStones"};
-        QTest::newRow("frmPrint") << kEnglishPack << "frmPrint"
-                                  << QStringList{"caption",        "label",       "optionlandscape",
-                                                 "optionportrait", "buttonprint", "buttoncancel"};
-        QTest::newRow("frmAbout") << kEnglishPack << "frmAbout"
-                                  << QStringList{"caption",    "description", "email",   "website",
-                                                 "disclaimer", "sources",     "thanksto"};
-        QTest::newRow("French general") << kFrenchPack << "general" << general;
-        QTest::newRow("French menus") << kFrenchPack << "menus" << menus;
+        const QList<QPair<const char*, QStringList>> sections = {
+            {"general", general},
+            {"ui", {"FileNotFound", "FileNotFoundCaption", "ComboBoxPrompt", "InfoButtonToolTip"}},
+            {"menus", menus},
+            {"frmFind",
+             {"caption", "searchfor", "options", "searchinnames", "searchindescriptions",
+              "buttonfind", "buttoncancel", "notfoundmessage", "notfoundcaption", "SearchResult"}},
+            {"frmInfo", {"buttonclose"}},
+            {"frmPerks", perks},
+            {"frmLang",
+             {"caption", "availablelangs", "currentlang", "author", "email", "website",
+              "buttonselect", "buttoncancel", "savefailed"}},
+            {"frmExtras",
+             {"caption", "btnSelect", "btnCancel", "PerksViewer", "Spellbook", "Cheats",
+              "ReputationList", "ArmorList", "PlantList", "TeleporterStones"}},
+            {"frmPrint",
+             {"caption", "label", "optionlandscape", "optionportrait", "buttonprint",
+              "buttoncancel"}},
+            {"frmAbout",
+             {"caption", "description", "email", "website", "disclaimer", "sources", "thanksto"}},
+        };
+        for (const QString& pack : kPacks) {
+            for (const auto& [section, keys] : sections) {
+                QTest::addRow("%s %s", qPrintable(QFileInfo(pack).baseName()), section)
+                    << pack << QString::fromLatin1(section) << keys;
+            }
+        }
     }
     void languagePacksHaveEveryKey() {
         QFETCH(QString, pack);
@@ -401,6 +431,30 @@ private Q_SLOTS:
         for (const QString& key : std::as_const(keys))
             QVERIFY2(IniOps::ReadIniValue(pack, section, key, missing) != missing,
                      qPrintable(section + QLatin1Char('/') + key));
+    }
+
+    // The values that get a run-time text in place of "%s" carry one.
+    void packTextsHavePlaceholders_data() {
+        QTest::addColumn<QString>("pack");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        const QList<QPair<const char*, const char*>> keys = {{"ui", "FileNotFound"},
+                                                             {"frmFind", "notfoundmessage"},
+                                                             {"frmFind", "SearchResult"},
+                                                             {"frmPerks", "caption"},
+                                                             {"frmPerks", "root"}};
+        for (const QString& pack : kPacks) {
+            for (const auto& [section, key] : keys) {
+                QTest::addRow("%s %s %s", qPrintable(QFileInfo(pack).baseName()), section, key)
+                    << pack << QString::fromLatin1(section) << QString::fromLatin1(key);
+            }
+        }
+    }
+    void packTextsHavePlaceholders() {
+        QFETCH(QString, pack);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QVERIFY(IniOps::ReadIniValue(pack, section, key, QString()).contains(QLatin1String("%s")));
     }
 
     void languageNames_data() {
@@ -438,6 +492,23 @@ private Q_SLOTS:
             const QString flag = kLang + id + QLatin1Char('/') + id + QStringLiteral(".bmp");
             QVERIFY2(!QImage(flag).isNull(), qPrintable(flag));
         }
+    }
+
+    // Each pack brings a read-me in its own language for the read-me command.
+    void packsHaveTheirReadMe_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << "English"
+                                 << "en";
+        QTest::newRow("French") << QStringLiteral("Français") << "fr";
+    }
+    void packsHaveTheirReadMe() {
+        QFETCH(QString, id);
+        QFETCH(QString, code);
+        QFile page(kLang + id + QStringLiteral("/readme.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll())
+                    .contains(QStringLiteral("<html lang=\"%1\">").arg(code)));
     }
 
     // Within one menu and within one window, no two captions of a pack share

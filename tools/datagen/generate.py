@@ -14,7 +14,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
-import english  # noqa: E402
+import entities  # noqa: E402
+import french  # noqa: E402
 import kinds  # noqa: E402
 import labels  # noqa: E402
 import lang  # noqa: E402
@@ -128,21 +129,29 @@ def main():
     if missing:
         raise ValueError(f"entities without a record: {missing[:5]}")
 
-    # descriptions, German and English, under the German keys
-    de_info, en_info = [], []
+    # descriptions, German, English and French, under the German keys
+    de_info, en_info, fr_info = [], [], []
     for e in list(reg.families.values()) + [reg.entities[k] for k in keys]:
         if e.link:
-            de_info.append((e.key, "#" + e.link))
-            en_info.append((e.key, "#" + e.link))
+            for info in (de_info, en_info, fr_info):
+                info.append((e.key, "#" + e.link))
         elif e.de_desc:
+            if not e.en_desc or not e.fr_desc:
+                raise ValueError(f"{e.key}: a description is missing")
             de_info.append((e.key, e.de_desc))
             en_info.append((e.key, e.en_desc))
+            fr_info.append((e.key, e.fr_desc))
     described = {k for k, _ in de_info}
     for key, value in de_info:
         if value.startswith("#") and value[1:] not in described:
             raise ValueError(f"description of {key} links to {value[1:]}, which has none")
+    unused = french.unused()
+    if unused:
+        raise ValueError(f"French for no entity: {unused[:5]}")
     write_ini(os.path.join(a.out, "info.data"), [("info", de_info)])
     write_ini(os.path.join(a.out, "LANG", lang.ENGLISH, "info.data"), [("info", en_info)])
+    # the program looks for it under the pack's language name (see write_pack)
+    write_ini(os.path.join(a.out, "LANG", lang.FRENCH, "info.data"), [("info", fr_info)])
 
     # the portrait index, and what each portrait is to show
     pics, files = [], {}
@@ -169,16 +178,17 @@ def main():
         f.write("\n")
 
     # language packs
-    entities = english.entity_table(reg, keys)
-    write_pack(a.out, lang.english_pack(entities))
-    write_pack(a.out, lang.french_pack(reg))
+    en_names = entities.entity_table(reg, keys, "en")
+    fr_names = entities.entity_table(reg, keys, "fr")
+    write_pack(a.out, lang.english_pack(en_names))
+    write_pack(a.out, lang.french_pack(fr_names))
 
     for name, md in maps:
         n = len({k for _, e in md.sections.items() for k, _ in e if not k.startswith(";")})
         print(f"{name}.data: {len(md.sections)} sections, {n} entities, "
               f"{sum(1 for s in md.sections if s.startswith('perk '))} perk sections")
     print(f"info.data: {len(de_info)} descriptions; pic.ini: {len(pics)} entries, {len(files)} pictures; "
-          f"{lang.ENGLISH}.lng: {len(entities)} entity names")
+          f"{lang.ENGLISH}.lng: {len(en_names)} entity names; {lang.FRENCH}.lng: {len(fr_names)} entity names")
 
 
 if __name__ == "__main__":

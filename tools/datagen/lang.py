@@ -1,5 +1,4 @@
-"""The language packs: the English pack with every section and key, and a
-partial French one."""
+"""The language packs, English and French, each with every section and key."""
 import menus
 import perks
 
@@ -27,7 +26,7 @@ def english_pack(entities):
                      ("SearchResult", "\" Search result for: %s\"")]),
         ("frmInfo", [("buttonclose", "&Close")]),
         ("frmPerks", [("caption", "Teachers of perks in %s"), ("root", "Teachers in %s")]
-         + [(key, en) for key, en, _ in perks.CATEGORIES]
+         + [(key, en) for key, en, _, _ in perks.CATEGORIES]
          + [(p[3], p[4]) for p in perks.PERKS]
          + [("ButtonShow", "&Show"), ("ButtonCancel", "&Cancel"),
             ("HalvenorTeachersFor", "Halvenor: Teachers of"), ("KelstrandTeachersFor", "Kelstrand: Teachers of"),
@@ -54,23 +53,52 @@ def english_pack(entities):
     ]
 
 
-def french_pack(reg):
-    words = [("Varnholm", "Varnholm"), ("Brunnenwirt Oskar", "Oskar l'aubergiste"),
-             ("Meister Harlund", "Maître Harlund"), ("Wolfsrudel", "Meute de loups"), ("Keiler", "Sanglier"),
-             ("Drachenwurzel", "Racine de dragon"), ("Heiltrank", "Potion de soin"),
-             ("Teleportstein", "Pierre de téléportation"), ("Tempel von", "Temple de")]
-    names = list(reg.entities)
-    for key, _ in words[:-1]:
-        if key not in reg.entities and key not in reg.families:
-            raise ValueError(f"fr: {key} is no entity")
-        # A key serves every name it begins; here only its own numbered or
-        # named kin.
-        for other in names:
-            if other.startswith(key) and other != key and not other.startswith(key + " "):
-                raise ValueError(f"fr: {key} would also translate {other}")
+def french_pack(entities):
     return [
-        ("general", [("language", FRENCH), ("version", "0.9"), ("author", "Aurélie Marchand"),
+        ("general", [("language", FRENCH), ("version", "1.0.0"), ("author", "Aurélie Marchand"),
                      ("email", "fr@zorvat.example"), ("website", "www.zorvat.example/fr")]),
-        ("entities", words),
+        ("entities", entities),
+        ("ui", [("FileNotFound", "Le fichier suivant est introuvable : %s\\nLe programme ne peut pas continuer."),
+                ("FileNotFoundCaption", "Erreur"),
+                ("ComboBoxPrompt", "---------- Veuillez choisir ----------"),
+                ("InfoButtonToolTip", "Affiche des informations sur l'élément choisi.")]),
         ("menus", menus.french()),
+        ("frmFind", [("caption", "Rechercher"), ("searchfor", "Rechercher :"), ("options", "Options"),
+                     ("searchinnames", "Chercher dans les &noms"),
+                     ("searchindescriptions", "Chercher dans les &descriptions"),
+                     ("buttonfind", "&Rechercher"), ("buttoncancel", "&Annuler"),
+                     ("notfoundmessage", "Le terme « %s » est introuvable !"),
+                     ("notfoundcaption", "Recherche terminée"),
+                     # quoted: the header begins with a blank, as the German one does
+                     ("SearchResult", "\" Résultat de la recherche : %s\"")]),
+        ("frmInfo", [("buttonclose", "&Fermer")]),
+        ("frmPerks", [("caption", "Maîtres des talents en %s"), ("root", "Maîtres en %s")]
+         + [(key, fr) for key, _, _, fr in perks.CATEGORIES]
+         + [(p[3], perks.FRENCH[p[3]]) for p in perks.PERKS]
+         + [("ButtonShow", "A&fficher"), ("ButtonCancel", "&Annuler"),
+            ("HalvenorTeachersFor", "Halvenor : maîtres du talent"),
+            ("KelstrandTeachersFor", "Kelstrand : maîtres du talent"),
+            ("DurashiTeachersFor", "Durashi : maîtres du talent")]),
+        ("frmLang", [("caption", "Choisir la langue"), ("availablelangs", "Langues disponibles"),
+                     # the chooser's labels are narrow: "Site web :" would touch the address
+                     ("currentlang", "Langue actuelle"), ("author", "Auteur :"), ("email", "Courriel :"),
+                     ("website", "Site :"), ("buttonselect", "&Choisir"), ("buttoncancel", "&Annuler"),
+                     ("savefailed", "Le choix de la langue n'a pas pu être enregistré :\\n%s")]),
+        ("frmExtras", [("caption", "Extras"), ("btnSelect", "&Choisir"), ("btnCancel", "&Annuler"),
+                       ("PerksViewer", "Aperçu des talents"), ("Spellbook", "Livre des sorts"),
+                       ("Cheats", "Codes de triche"), ("ReputationList", "Liste de réputation"),
+                       ("ArmorList", "Liste des armures"), ("PlantList", "Plantes et herbes"),
+                       ("TeleporterStones", "Pierres de téléportation")]),
+        ("frmPrint", [("caption", "Imprimer la carte"), ("label", "Imprimante :"), ("optionlandscape", "&Paysage"),
+                      ("optionportrait", "P&ortrait"), ("buttonprint", "&Imprimer"), ("buttoncancel", "&Annuler")]),
+        ("frmAbout", [("caption", "À propos de"),
+                      ("description", "Cartes interactives du monde de Sarnholt 3 : chaque personnage, créature, "
+                                      "plante et trésor d'un seul coup d'œil."),
+                      ("email", "Courriel :"), ("website", "Site web :"),
+                      ("disclaimer", "Ce programme est gratuit. Il peut être transmis tel quel, mais pas vendu. "
+                                     "Vous l'utilisez à vos propres risques."),
+                      ("sources", "Les informations des cartes ont été rassemblées par des joueurs de Sarnholt 3 "
+                                  "et vérifiées dans le jeu."),
+                      ("thanksto", "Merci à tous les testeurs, à tous les traducteurs et à la communauté du forum "
+                                   "Vantrel.")]),
     ]

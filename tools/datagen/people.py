@@ -1,8 +1,10 @@
 """People of the maps: names, roles and the descriptions told about them.
 
 A description is the role's sentence for the person's home and one of the
-sayings below; persons of importance carry their own text (see regions/)."""
+sayings below; persons of importance carry their own text (see regions/).
+The French of every text here is in french/people.py."""
 import names as nm
+from french import people as fr
 from world import Entity
 
 # role: (German masculine, German feminine, English, [(German, English) ...], look)
@@ -408,46 +410,59 @@ class People:
         return name
 
     def name(self, role, female, style):
+        """The German, English and French names of a new person."""
         first = self.first(female)
         de_m, de_f, en = ROLES[role][:3]
         if isinstance(en, tuple):
             en = en[1] if female else en[0]
         if style == "role":
-            return f"{de_f if female else de_m} {first}", f"{en} {first}"
+            # French puts the trade after the name: "Jorin le forgeron"
+            return f"{de_f if female else de_m} {first}", f"{en} {first}", f"{first} {fr.title(role, female)}"
         if style == "epithet":
-            de, en_ep = nm.epithet(self.rng.randrange(100), female)
-            return f"{first} {de}", f"{first} {en_ep}"
+            index = self.rng.randrange(100)
+            de, en_ep = nm.epithet(index, female)
+            return f"{first} {de}", f"{first} {en_ep}", f"{first} {fr.epithet(index, female)}"
         if self.region == "kelstrand":
             i = self.rng.randrange(len(nm.KELSTRAND_SURNAME))
-            return f"{first} {nm.KELSTRAND_SURNAME[i]}", f"{first} {nm.KELSTRAND_SURNAME_EN[i]}"
+            return (f"{first} {nm.KELSTRAND_SURNAME[i]}", f"{first} {nm.KELSTRAND_SURNAME_EN[i]}",
+                    f"{first} {fr.KELSTRAND_SURNAME[i]}")
         if self.region == "durashi":
             s = nm.DURASHI_SURNAME[self.rng.randrange(len(nm.DURASHI_SURNAME))]
             if female:
                 s = s.replace("ibn ", "bint ")
             else:
                 s = s.replace("bint ", "ibn ")
-            return f"{first} {s}", f"{first} {s}"
+            return f"{first} {s}", f"{first} {s}", f"{first} {s}"
         s = nm.SURNAME_A[self.rng.randrange(len(nm.SURNAME_A))] + nm.SURNAME_B[self.rng.randrange(len(nm.SURNAME_B))]
-        return f"{first} {s}", f"{first} {s}"
+        return f"{first} {s}", f"{first} {s}", f"{first} {s}"
 
     def make(self, role, home, female=None, style=None, extra=None, quest=False, pic=None, sentences=None):
-        """A new person. extra: (German, English) appended on a new line."""
+        """A new person. extra: (German, English, French) appended on a new
+        line; sentences: (German, English, French) to use instead of the
+        role's."""
         if female is None:
             female = self.rng.random() < 0.4
         if style is None:
             style = self.rng.choices(["role", "surname", "epithet"], [5, 3, 2])[0]
         for _ in range(50):
-            key, en_name = self.name(role, female, style)
+            key, en_name, fr_name = self.name(role, female, style)
             if key not in self.reg.entities:
                 break
+        own = sentences is not None
         sentences = sentences or ROLES[role][3]
-        s = sentences[self.rng.randrange(len(sentences))]
-        say = (QUESTS if quest else SAYINGS)[self.rng.randrange(len(QUESTS if quest else SAYINGS))]
+        i = self.rng.randrange(len(sentences))
+        s = sentences[i]
+        s_fr = s[2] if own else fr.ROLES[role][1][i]
+        pool, pool_fr = (QUESTS, fr.QUESTS) if quest else (SAYINGS, fr.SAYINGS)
+        j = self.rng.randrange(len(pool))
+        say = pool[j]
         de = fill(s[0], key, home, female) + " " + fill(say[0], key, home, female)
         en = fill(s[1], en_name, home, female) + " " + fill(say[1], en_name, home, female)
+        fr_desc = fr.fill(s_fr, fr_name, home, female) + " " + fr.fill(pool_fr[j], fr_name, home, female)
         if extra:
             de += "\\n" + extra[0]
             en += "\\n" + extra[1]
+            fr_desc += "\\n" + extra[2]
         self.count += 1
         file = look = None
         if pic is True or (pic is None and self.count % self.pic_every == 0):
@@ -455,7 +470,7 @@ class People:
             title = ROLES[role][2] if isinstance(ROLES[role][2], str) else ROLES[role][2][female]
             look = (f"{self.rng.choice(AGES)} {'woman' if female else 'man'}, {title.lower()}, "
                     f"{self.rng.choice(HAIR[female])}, {DRESS[self.region]}, {ROLES[role][4]}")
-        e = Entity(key, en_name, de, en, pic=file, look=look, pic_kind=role)
+        e = Entity(key, en_name, de, en, pic=file, look=look, pic_kind=role, fr=fr_name, fr_desc=fr_desc)
         self.reg.add(e)
         return key
 
@@ -469,3 +484,10 @@ class People:
         folder = {"halvenor": "personen\\", "kelstrand": "kelstrand\\personen\\", "durashi": "durashi\\",
                   "ulmarak": "", "ancestors": ""}[self.region]
         return f"{folder}{base}.jpg"
+
+
+# The French lists follow the German ones line by line.
+assert ROLES.keys() == fr.ROLES.keys()
+assert all(len(ROLES[r][3]) == len(fr.ROLES[r][1]) for r in ROLES)
+assert len(SAYINGS) == len(fr.SAYINGS) and len(QUESTS) == len(fr.QUESTS)
+assert len(nm.EPITHETS) == len(fr.EPITHETS) and len(nm.KELSTRAND_SURNAME) == len(fr.KELSTRAND_SURNAME)

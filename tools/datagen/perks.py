@@ -1,5 +1,6 @@
 """The program's perk table: section name, category, German caption, the key
-of the caption in a language pack, and the caption in natural English."""
+of the caption in a language pack, and the caption in natural English; the
+French captions by the same key."""
 
 PERKS = [
     # fighting
@@ -123,14 +124,58 @@ assert len(PERKS) == 102
 
 BY_SECTION = {p[0]: p for p in PERKS}
 
+FRENCH = {
+    "Crossbowman": "Arbalétrier", "FightWithTwoBlades": "Combat à deux lames", "HeavyCrossbow": "Arbalète lourde",
+    "LargeWeapons": "Grandes armes", "LargeWeaponsII": "Grandes armes II", "LargeWeaponsIII": "Grandes armes III",
+    "MasterArcherCrossbow": "Tireur d'élite (arbalète)", "MasterOfTwoBlades": "Maître des deux lames",
+    "MasterSwordsman": "Maître épéiste", "OrcSlayer": "Tueur d'orques", "Paladin": "Paladin",
+    "Regeneration": "Régénération", "ShieldParry": "Parade au bouclier", "Strength": "Force",
+    "StrongShieldParry": "Parade au bouclier renforcée", "StrongSwordfighter": "Épéiste redoutable",
+    "Archer": "Archer", "BigGameHunter": "Chasseur de gros gibier", "GameHunter": "Chasseur de gibier",
+    "HuntingSkill": "Art de la chasse", "MasterArcherBow": "Tireur d'élite (arc)", "OrcHunter": "Chasseur d'orques",
+    "SilentHunter": "Chasseur silencieux", "TakeAnimalSkins": "Dépeçage des animaux",
+    "TakeReptileHides": "Dépeçage des reptiles", "TeethClawsAndHorns": "Dents, griffes et cornes",
+    "AncientKnowledge": "Savoir ancien", "AnimalForm": "Forme animale", "DarkMage": "Mage noir", "Druid": "Druide",
+    "Frostwave": "Vague de givre", "IceExplosion": "Explosion de glace", "IceLance": "Lance de glace",
+    "LearnQuickly": "Apprentissage rapide", "MagicStaves": "Bâtons magiques",
+    "ManaRegeneration": "Régénération du mana", "Sleep": "Sommeil", "StaffFighting": "Combat au bâton",
+    "StaffFightingII": "Combat au bâton II", "StaffFightingIII": "Combat au bâton III",
+    "SummonAnimals": "Appel des animaux", "SummonGoblin": "Invocation de gobelin", "TameAnimal": "Apprivoisement",
+    "Telekinesis": "Télékinésie", "WaterMage": "Mage de l'eau", "Amnesia": "Amnésie", "Banish evil": "Bannir le mal",
+    "Bless weapon": "Bénédiction des armes", "Bloodlust": "Soif de sang", "Cure poison": "Guérison du poison",
+    "Fire rain": "Pluie de feu", "Fireball": "Boule de feu", "Flame wave": "Vague de flammes", "Fog": "Brouillard",
+    "Heal other": "Soin à distance", "Healing": "Guérison", "Light": "Lumière", "Lightning bolt": "Éclair",
+    "Mana": "Mana", "Meteor": "Météore", "Night into day": "La nuit changée en jour", "Poison": "Empoisonnement",
+    "Soul travel": "Voyage de l'âme", "Summon demon": "Invocation de démon",
+    "Summon flaming sword": "Épée de flammes", "Summon lightning": "Appel de la foudre",
+    "Summon skeleton": "Invocation de squelette", "Terror": "Terreur", "Weaken": "Affaiblissement",
+    "Word of dominance": "Parole de domination", "ForgeOreWeapons": "Forger des armes de minerai",
+    "ForgeWeaponsFromPureOre": "Forger des armes de minerai pur", "HoneBlade": "Affûter les lames",
+    "ImproveArmor": "Améliorer les armures", "Prospector": "Prospecteur", "Smithing": "Art de la forge",
+    "Bargain": "Marchandage", "DifficultPickpocketing": "Vol à la tire difficile", "KnockDown": "Assommer",
+    "MakeExcuses": "Baratin", "Murder": "Assassinat", "PickDifficultLocks": "Crocheter les serrures difficiles",
+    "PickImpossibleLocks": "Crocheter les serrures impossibles", "SimplePickpocketing": "Vol à la tire simple",
+    "Thieving": "Art du vol", "ImpossiblePickpocketing": "Vol à la tire impossible", "Alchemy": "Alchimie",
+    "BrewManaPotions": "Préparer des potions de mana",
+    "BrewPotionsWithPermanentEffects": "Préparer des potions à effet permanent",
+    "BrewTransformationPotions": "Préparer des potions de métamorphose",
+    "MakeFireArrows": "Fabriquer des flèches incendiaires", "MakePoison": "Fabriquer du poison",
+    "MakePoisonArrows": "Fabriquer des flèches empoisonnées", "PoisonBlade": "Empoisonner les lames",
+    "Acrobatics": "Acrobatie", "EnduranceOfTheWolf": "Endurance du loup", "PoisonResistance": "Résistance au poison",
+    "ResistanceToCold": "Résistance au froid", "ResistanceToHeat": "Résistance à la chaleur",
+    "WeaknessResistance": "Résistance à la faiblesse", "Endurance": "Endurance", "Health": "Vitalité",
+}
+assert FRENCH.keys() == {p[3] for p in PERKS}
+
+# key in a pack, English, German, French
 CATEGORIES = [
-    ("fightingskills", "Fighting skills", "Kampftalente"),
-    ("huntingskills", "Hunting skills", "Jagdtalente"),
-    ("magicskills", "Magic skills", "Magietalente"),
-    ("smithskills", "Smith skills", "Schmiedetalente"),
-    ("thiefskills", "Thief skills", "Diebestalente"),
-    ("alchemyskills", "Alchemy skills", "Alchemietalente"),
-    ("otherskills", "Other skills", "Sonstige Talente"),
+    ("fightingskills", "Fighting skills", "Kampftalente", "Talents de combat"),
+    ("huntingskills", "Hunting skills", "Jagdtalente", "Talents de chasse"),
+    ("magicskills", "Magic skills", "Magietalente", "Talents de magie"),
+    ("smithskills", "Smith skills", "Schmiedetalente", "Talents de forge"),
+    ("thiefskills", "Thief skills", "Diebestalente", "Talents de voleur"),
+    ("alchemyskills", "Alchemy skills", "Alchemietalente", "Talents d'alchimie"),
+    ("otherskills", "Other skills", "Sonstige Talente", "Autres talents"),
 ]
 
 # What a teacher of a kind can teach, by the perk's name after "perk ".
@@ -181,3 +226,7 @@ def german(section_name):
 
 def english(section_name):
     return BY_SECTION[section_name][4]
+
+
+def french(section_name):
+    return FRENCH[BY_SECTION[section_name][3]]

@@ -8,17 +8,19 @@ MAX_KEY_LINES = 81
 
 
 class Entity:
-    """One entity: its German key (its identity), its English name, its
-    descriptions and its portrait. A family stands for numbered members
+    """One entity: its German key (its identity), its English and French
+    names, its descriptions and its portrait. A family stands for numbered members
     ("Frostwolf 3"): it is translated and described once, the members link to
     its description."""
 
     def __init__(self, key, en, de_desc=None, en_desc=None, link=None, pic=None, look=None,
-                 pic_kind=None, family=False):
+                 pic_kind=None, family=False, fr=None, fr_desc=None):
         self.key = key
         self.en = en
+        self.fr = fr
         self.de_desc = de_desc
         self.en_desc = en_desc
+        self.fr_desc = fr_desc
         self.link = link  # description link: the German name whose description is meant
         self.pic = pic
         self.look = look
@@ -43,9 +45,9 @@ class Registry:
         (self.families if entity.family else self.entities)[entity.key] = entity
         return entity
 
-    def family(self, key, en, de_desc, en_desc, pic=None, look=None, pic_kind=None):
+    def family(self, key, en, de_desc, en_desc, pic=None, look=None, pic_kind=None, fr=None, fr_desc=None):
         return self.add(Entity(key, en, de_desc, en_desc, pic=pic, look=look, pic_kind=pic_kind,
-                               family=True))
+                               family=True, fr=fr, fr_desc=fr_desc))
 
     def member(self, family_key, number, portrait=True):
         fam = self.families[family_key]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Compiles the German and the English help into the sample program folder
-# and checks the two read-me pages. Same sources, same bytes.
+# and checks the three read-me pages. Same sources, same bytes.
 #
 #   bash tools/docs/build.sh
 #
@@ -38,4 +38,5 @@ build_help() {
 build_help de "$root/sample/zorvat.chm"
 build_help en "$root/sample/LANG/English/zorvat.chm"
 
-"$python" "$here/check_readme.py" "$root/sample/readme.html" "$root/sample/LANG/English/readme.html"
+"$python" "$here/check_readme.py" "$root/sample/readme.html" "$root/sample/LANG/English/readme.html" \
+    "$root/sample/LANG/Français/readme.html"

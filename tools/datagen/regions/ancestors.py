@@ -34,24 +34,33 @@ ROOMS = [
      "Trümmern liegen Knochen.", "A passage whose ceiling has collapsed. Bones lie among the rubble."),
 ]
 
-# What brings the living into the tombs; {n} is the name.
+# What brings the living into the tombs; {n} is the name (French: {e} the
+# feminine ending).
 TOMB_SENTENCES = [
     ("{n} ist in die Gräber hinabgestiegen, um das Grab eines Vorfahren zu finden.",
-     "{n} has come down into the tombs to find the grave of an ancestor."),
+     "{n} has come down into the tombs to find the grave of an ancestor.",
+     "{n} est descendu{e} dans les tombeaux pour trouver la tombe d'un ancêtre."),
     ("{n} hat sich in den Gängen verirrt und sucht den Weg zurück zur Oberwelt.",
-     "{n} has got lost in the passages and is looking for the way back to the surface."),
+     "{n} has got lost in the passages and is looking for the way back to the surface.",
+     "{n} s'est égaré{e} dans les galeries et cherche le chemin qui remonte à la surface."),
     ("{n} bringt den Ahnen jeden Monat ein Opfer aus Met und Brot.",
-     "{n} brings the ancestors an offering of mead and bread every month."),
+     "{n} brings the ancestors an offering of mead and bread every month.",
+     "{n} apporte chaque mois aux ancêtres une offrande d'hydromel et de pain."),
     ("{n} zeichnet die Runen an den Wänden ab, um sie zu deuten.",
-     "{n} copies the runes on the walls in order to read them."),
+     "{n} copies the runes on the walls in order to read them.",
+     "{n} recopie les runes des murs pour les déchiffrer."),
     ("{n} sucht nach Beigaben, die sich verkaufen lassen, und hofft, dass die Ahnen schlafen.",
-     "{n} is looking for grave goods to sell and hopes the ancestors are asleep."),
+     "{n} is looking for grave goods to sell and hopes the ancestors are asleep.",
+     "{n} cherche des offrandes funéraires à revendre et espère que les ancêtres dorment."),
     ("{n} bewacht einen Abschnitt der Gräber im Auftrag der Jarl.",
-     "{n} guards a section of the tombs on behalf of the jarl."),
+     "{n} guards a section of the tombs on behalf of the jarl.",
+     "{n} garde une partie des tombeaux pour le compte de la jarl."),
     ("{n} ist den Orks gefolgt, die in die Gräber eingedrungen sind.",
-     "{n} has followed the orcs who broke into the tombs."),
+     "{n} has followed the orcs who broke into the tombs.",
+     "{n} a suivi les orques qui ont pénétré dans les tombeaux."),
     ("{n} hört in der Stille die Stimmen der Toten und schreibt auf, was sie sagen.",
-     "{n} hears the voices of the dead in the silence and writes down what they say."),
+     "{n} hears the voices of the dead in the silence and writes down what they say.",
+     "{n} entend dans le silence la voix des morts et note ce qu'ils disent."),
 ]
 
 
@@ -111,6 +120,8 @@ def build(reg, features, used_names):
         r.thing(key, en, f"{key.split()[-1]} gehört zu einer Orkbande, die durch den eingestürzten Gang in die "
                 f"Gräber eindrang, um die Beigaben der Toten zu stehlen.", f"{key.split()[-1]} belongs to an orc "
                 f"band that broke into the tombs through the collapsed passage to steal the grave goods.",
+                fr_desc=f"{key.split()[-1]} fait partie d'une bande d'orques qui a pénétré dans les tombeaux par "
+                f"le passage effondré pour voler les offrandes des morts.",
                 pic="orks\\" + key.split()[-1].lower() + ".jpg", look="orc with a sack of loot, torch", kind="orc")
         md.put("orcs", key, in_room(room, 1, "orcs", gap=18)[0], mark="führer" in key)
 
@@ -194,7 +205,8 @@ def build(reg, features, used_names):
     for key, en, room in items:
         de_d, en_d = texts.get(key, (f"{key}, eine Beigabe aus den Gräbern der Ahnen.",
                                      f"{en}, a grave good from the tombs of the ancestors."))
-        r.thing(key, en, de_d, en_d)
+        fr_d = None if key in texts else f"{r.french(key)}, une offrande funéraire des tombeaux des ancêtres."
+        r.thing(key, en, de_d, en_d, fr_desc=fr_d)
         md.put("items", key, in_room(room, 1, "items")[0], mark=room == 4)
     for fam, where in [("Heiltrank", (1, 2, 6, 9)), ("Manatrank", (3, 10)), ("Goldbeutel", (7, 8, 12)),
                        ("Dietrich", (11,))]:
@@ -219,8 +231,10 @@ def build(reg, features, used_names):
     for i, key, en in tombs:
         r.thing(key, en, "Ein Sarkophag aus grauem Stein. Die Beigaben liegen noch darin, denn kein Dieb wagte "
                 "es, den Deckel zu heben.", "A sarcophagus of grey stone. The grave goods still lie inside, for "
-                "no thief dared to lift the lid.") if i % 3 else r.thing(
+                "no thief dared to lift the lid.", fr_desc="Un sarcophage de pierre grise. Les offrandes y reposent "
+                "encore, car aucun voleur n'a osé en soulever le couvercle.") if i % 3 else r.thing(
             key, en, "Ein geöffneter Sarkophag. Die Orks haben ihn bereits geplündert.",
-            "An opened sarcophagus. The orcs have already plundered it.")
+            "An opened sarcophagus. The orcs have already plundered it.",
+            fr_desc="Un sarcophage ouvert. Les orques l'ont déjà pillé.")
         md.put("tombs", key, sarc[i])
     return md

@@ -3,6 +3,7 @@ families and the places to put them."""
 import math
 import random
 
+import french
 import kinds
 from people import People
 from regions import shared
@@ -54,14 +55,26 @@ class Region:
         return min(self.towns, key=lambda n: dist(self.centre(n), pos))
 
     # entities ----------------------------------------------------------
-    def thing(self, key, en, de=None, en_desc=None, pic=None, look=None, kind=None, link=None):
-        self.reg.add(Entity(key, en, de, en_desc, link=link, pic=pic, look=look, pic_kind=kind))
+    def thing(self, key, en, de=None, en_desc=None, pic=None, look=None, kind=None, link=None, fr=None,
+              fr_desc=None):
+        """An entity written by hand; its French comes from the French
+        tables unless given here."""
+        fr = fr or french.name(key)
+        if de and not fr_desc:
+            fr_desc = french.text(key)
+        self.reg.add(Entity(key, en, de, en_desc, link=link, pic=pic, look=look, pic_kind=kind, fr=fr,
+                            fr_desc=fr_desc))
         return key
 
     def family(self, key, en, de, en_desc, pic=None, look=None, kind=None):
         if key not in self.reg.families:
-            self.reg.family(key, en, de, en_desc, pic=pic, look=look, pic_kind=kind)
+            self.reg.family(key, en, de, en_desc, pic=pic, look=look, pic_kind=kind, fr=french.name(key),
+                            fr_desc=french.text(key))
         return key
+
+    def french(self, key):
+        """The French name of an entity, for a text built round it."""
+        return french.name(key)
 
     def next_member(self, family, portrait=True):
         n = self.reg.counters.get(family, 0) + 1

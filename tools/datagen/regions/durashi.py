@@ -179,7 +179,8 @@ def build(reg, features, used_names):
                 f"ausblieb. Die Orks hausen jetzt in den Schluchten.", f"{key.split()[-1]} came to Durashi as a "
                 f"mercenary of the sultan and stayed when the pay stopped. The orcs now dwell in the canyons.",
                 pic="orks\\" + key.split()[-1].lower() + ".jpg", look="orc in desert wraps, scimitar",
-                kind="orc")
+                kind="orc", fr_desc=f"{key.split()[-1]} est venu à Durashi comme mercenaire du sultan et y est "
+                f"resté quand la solde a cessé. Les orques vivent désormais dans les canyons.")
         md.put("orcs", key, pos, mark="führer" in key)
 
     camps = r.pl.pts("camps")
@@ -188,13 +189,16 @@ def build(reg, features, used_names):
                ("Scheich Omar", "Sheikh Omar")]
     tribes = ["Stamm der Falken", "Stamm der Skorpione", "Stamm der Sterne", "Stamm der Schakale"]
     tribes_en = ["Falcon tribe", "Scorpion tribe", "Star tribe", "Jackal tribe"]
-    for (key, en), tribe, tribe_en, pos in zip(leaders, tribes, tribes_en, camps):
+    tribes_fr = ["la tribu des Faucons", "la tribu des Scorpions", "la tribu des Étoiles", "la tribu des Chacals"]
+    for (key, en), tribe, tribe_en, tribe_fr, pos in zip(leaders, tribes, tribes_en, tribes_fr, camps):
         female = key.startswith("Scheicha")
         r.thing(key, en, f"{key.split()[-1]} führt den {tribe}. {'Sie' if female else 'Er'} entscheidet, "
                 f"welche Fremden an den Brunnen des Stammes trinken dürfen.",
                 f"{key.split()[-1]} leads the {tribe_en}. {'She' if female else 'He'} decides which strangers may "
                 f"drink at the tribe's wells.", pic="durashi\\" + key.split()[-1].lower() + ".jpg",
-                look="nomad elder, flowing robes, falcon on the arm", kind="nomad")
+                look="nomad elder, flowing robes, falcon on the arm", kind="nomad",
+                fr_desc=f"{key.split()[-1]} mène {tribe_fr}. {'Elle' if female else 'Il'} décide quels étrangers "
+                f"peuvent boire aux puits de la tribu.")
         md.put("nomad tribe leaders", key, (pos[0], pos[1] + 8))
         for j in range(2):
             r.person("nomads", "nomad", r.nearest_town(pos), pos=(pos[0] - 12 + 24 * j, pos[1] - 14 + 22 * j),
@@ -220,7 +224,7 @@ def build(reg, features, used_names):
     for role, town in [("arms", "Al Sahir"), ("captain", "Nahr Kalim"), ("caravan", "Bir Zafar")]:
         r.person("bundles of weapons quests", role, town, style="role",
                  extra=("Kauft Waffenbündel für die Wache des Sultans.", "Buys bundles of weapons for the "
-                        "sultan's guard."))
+                        "sultan's guard.", "Achète des ballots d'armes pour la garde du sultan."))
 
     # creatures -------------------------------------------------------------------
     creatures = [
@@ -309,7 +313,9 @@ def build(reg, features, used_names):
                 f"vertreibt das ganze Rudel.", f"{en.split()[-1]} leads one of the great jackal packs. Whoever "
                 f"slays the pack leader drives off the whole pack.",
                 pic="kreaturen\\" + key.split()[-1].lower().replace("ü", "ue") + ".jpg",
-                look=f"large jackal pack leader, {en.split()[-1].lower()}", kind="creature")
+                look=f"large jackal pack leader, {en.split()[-1].lower()}", kind="creature",
+                fr_desc=f"{r.french(key).split()[-1]} mène l'une des grandes meutes de chacals. Qui abat le chef "
+                f"de meute chasse toute la meute.")
         md.put("pack leader", key, pos)
         md.link("jackals", key, "pack leader")
 
@@ -550,7 +556,8 @@ def build(reg, features, used_names):
     for k, (key, en) in enumerate(drawn):
         r.thing(key, en, f"{key}: eine Höhle im Fels, kühl und dunkel. Hier finden Reisende Schutz vor der "
                 f"Mittagshitze.", f"{en}: a cave in the rock, cool and dark. Here travellers find shelter from the "
-                f"midday heat.")
+                f"midday heat.", fr_desc=f"{r.french(key)} : une grotte dans le roc, fraîche et sombre. Les "
+                f"voyageurs y trouvent un abri contre la chaleur de midi.")
         md.put("caves", key, r.pl.feature("caves", k), mark=k == 4)
     small = [("Sandsteingrotte", "Sandstone grotto"), ("Echohöhle von Durashi", "Echo cave of Durashi"),
              ("Schlangenloch", "Snake hole"), ("Kupferstollen der Ormeth", "Ormeth copper tunnel"),
@@ -564,7 +571,8 @@ def build(reg, features, used_names):
              ("Stille Kammer", "Silent chamber"), ("Felsenkammer", "Rock chamber"), ("Flüsterkluft", "Whisper chasm")]
     pool = r.wild("canyon_points", "mountain_points")
     for (key, en), pos in zip(small, r.pick("caves", pool, len(small), min_gap=12)):
-        r.thing(key, en, f"{key}: eine kleine Höhle in der Felswand.", f"{en}: a small cave in the rock face.")
+        r.thing(key, en, f"{key}: eine kleine Höhle in der Felswand.", f"{en}: a small cave in the rock face.",
+                fr_desc=f"{r.french(key)} : une petite grotte dans la paroi rocheuse.")
         md.put("caves", key, pos)
 
     r.family("Nomadengrab", "Nomad grave", "Ein Steinhaufen über dem Grab eines Nomaden. Man gab den Toten "

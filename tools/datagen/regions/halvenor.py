@@ -1,6 +1,7 @@
 """Halvenor: the temperate heartland, with the royal city of Varnholm, the orc
 mountains in the north-east and the rebel woods of the south."""
 import names as nm
+from french.people import de as fr_de
 from regions.common import Region
 from regions.teaching import Teaching
 
@@ -297,7 +298,9 @@ def build(reg, features, used_names):
                 f"Krieger gehorchen {'ihr' if she else 'ihm'} mehr als dem Häuptling.",
                 f"{name} calls upon the orcs' ancestor spirits and reads the future in bones. The warriors obey "
                 f"{'her' if she else 'him'} more than the chieftain.", pic=f"orks\\{name.lower()}.jpg",
-                look="orc shaman, bone staff, feathers, painted face", kind="orc")
+                look="orc shaman, bone staff, feathers, painted face", kind="orc",
+                fr_desc=f"{name} invoque les esprits des ancêtres orques et lit l'avenir dans les os. Les guerriers "
+                f"lui obéissent plus qu'au chef.")
         md.put("orc shamans", key, spot)
     orc_families = [
         ("Orkkrieger", "Orc warrior", "Ein Orkkrieger mit rostiger Axt. Allein ist er kein großer Gegner, aber "
@@ -331,7 +334,8 @@ def build(reg, features, used_names):
                 "Kaltenbach"][k]
         r.person("men for tavrin", role, town, style="surname", female=False,
                  extra=("Tavrin möchte ihn für die Rebellen gewinnen.",
-                        "Tavrin wants to win him over for the rebels."))
+                        "Tavrin wants to win him over for the rebels.",
+                        "Tavrin voudrait le gagner à la cause des rebelles."))
     r.thing("Mine von Brellow", "Brellow Mine",
             "In der Mine von Brellow lassen die Orks Gefangene nach Erz graben. Wer entkommt, versteckt sich "
             "in den Wäldern.", "In the Brellow mine the orcs force prisoners to dig for ore. Whoever escapes "
@@ -341,7 +345,8 @@ def build(reg, features, used_names):
                                    away=[(brellow[0], brellow[1], 25)])):
         role = ["miner", "farmer", "smith", "farmhand", "miner", "woodcutter"][k]
         r.person("slave from brellow", role, r.nearest_town(pos), pos=pos, style="surname",
-                 extra=("Entflohen aus der Mine von Brellow.", "Escaped from the Brellow mine."),
+                 extra=("Entflohen aus der Mine von Brellow.", "Escaped from the Brellow mine.",
+                        "A fui la mine de Brellow."),
                  pic=True if k < 3 else False)
 
     # bundles of weapons: who asks for them, and where they lie
@@ -349,7 +354,8 @@ def build(reg, features, used_names):
                                       ("smith", "Dornhag")]):
         r.person("bundles of weapons quests", role, town, style="role",
                  extra=("Sucht Waffenbündel für die Verteidigung gegen die Orks.",
-                        "Is looking for bundles of weapons to defend against the orcs."))
+                        "Is looking for bundles of weapons to defend against the orcs.",
+                        "Cherche des ballots d'armes pour se défendre contre les orques."))
     r.members("bundles of weapons", "Waffenbündel",
               r.pick("bundles of weapons", r.wild("road_points", "hill_points", "land_points"), 31, jitter=2),
               mark=(0, 7))
@@ -661,7 +667,9 @@ def build(reg, features, used_names):
                 "Eine kleine Kapelle der Flamme. Ein Priester kommt jeden Sonntag.")
         en_d = ("A circle of ancient stones. Whoever prays here is healed." if kind == "stone circle" else
                 "A small chapel of the Flame. A priest comes every Sunday.")
-        r.thing(key, en, de_d, en_d)
+        fr_d = ("Un cercle de pierres millénaires. Qui prie ici est guéri." if kind == "stone circle" else
+                "Une petite chapelle de la Flamme. Un prêtre y vient chaque dimanche.")
+        r.thing(key, en, de_d, en_d, fr_desc=fr_d)
         md.put("shrines", key, r.pl.feature("shrines", k))
 
     # caves: the six drawn ones, then the small caves in mountains and hills
@@ -674,7 +682,8 @@ def build(reg, features, used_names):
         if key != "Mine von Brellow":
             r.thing(key, cave_en[key], f"{key}: eine Höhle, in der schon manch ein Abenteurer verschwunden ist. "
                     f"Fackeln nicht vergessen!", f"{cave_en[key]}: a cave in which many an adventurer has "
-                    f"vanished. Don't forget torches!")
+                    f"vanished. Don't forget torches!", fr_desc=f"{r.french(key)} : une grotte où plus d'un "
+                    f"aventurier a disparu. N'oublie pas les torches !")
         md.put("caves", key, r.pl.feature("caves", i), mark=key == "Mine von Brellow")
     small_caves = [("Tropfsteinhöhle", "Dripstone cave"), ("Fledermaushöhle", "Bat cave"),
                    ("Kristallgrotte", "Crystal grotto"), ("Nebelhöhle", "Mist cave"), ("Eulenloch", "Owl hole"),
@@ -690,12 +699,14 @@ def build(reg, features, used_names):
     for k, pos in enumerate(r.pick("caves", cave_pool, 26, min_gap=14)):
         if k < len(small_caves):
             key, en = small_caves[k]
+            fr = r.french(key)
         else:
             town = r.nearest_town(pos)
-            key, en = f"Höhle bei {town}", f"Cave near {town}"
+            key, en, fr = f"Höhle bei {town}", f"Cave near {town}", f"Grotte près {fr_de(town)}"
         de_d = f"{key}: eine kleine Höhle in den {'Bergen' if pos in r.pl.pts('mountain_points') else 'Hügeln'}."
         en_d = f"{en}: a small cave in the {'mountains' if pos in r.pl.pts('mountain_points') else 'hills'}."
-        r.thing(key, en, de_d, en_d)
+        fr_d = f"{fr} : une petite grotte dans les {'montagnes' if pos in r.pl.pts('mountain_points') else 'collines'}."
+        r.thing(key, en, de_d, en_d, fr=fr, fr_desc=fr_d)
         md.put("caves", key, pos, mark=k == 11)
     md.comment("caves", "Eingang verschüttet", (650, 120))
     md.link("places", "Mine von Brellow", "caves")
@@ -707,9 +718,12 @@ def build(reg, features, used_names):
     for k, (key, en, spot) in enumerate(camps):
         pos = r.pl.feature(*spot) if isinstance(spot[0], str) else spot
         r.thing(key, en, "Ein Lager der Rebellen von Tavrin. Wer das Losungswort kennt, wird eingelassen.",
-                "A camp of Tavrin's rebels. Whoever knows the password is let in.") if k != 2 else r.thing(
+                "A camp of Tavrin's rebels. Whoever knows the password is let in.",
+                fr_desc="Un camp des rebelles de Tavrin. Qui connaît le mot de passe peut entrer."
+                ) if k != 2 else r.thing(
             key, en, "Hier lagerten die Rebellen, bis die Königsgarde kam.",
-            "The rebels camped here until the royal guard came.")
+            "The rebels camped here until the royal guard came.",
+            fr_desc="Les rebelles campaient ici jusqu'à l'arrivée de la garde royale.")
         md.put("rebel camps", key, pos, mark=k == 0)
 
     teach.write_perks()

@@ -155,7 +155,9 @@ def build(reg, features, used_names):
         r.thing(key, en, f"{name} gehört zu den Orks, die über das Eis aus dem Osten gekommen sind. Sie plündern "
                 f"die Höfe um Nordhavn.", f"{name} is one of the orcs who came across the ice from the east. They "
                 f"plunder the farms around Nordhavn.", pic="orks\\" + name.lower() + ".jpg",
-                look="orc in furs, frost on the tusks, spear", kind="orc")
+                look="orc in furs, frost on the tusks, spear", kind="orc",
+                fr_desc=f"{name} fait partie des orques venus de l'est par la glace. Ils pillent les fermes autour "
+                f"de Nordhavn.")
         md.put("orcs", key, pos, mark=key.startswith("Orkhäuptling"))
 
     paladins = [
@@ -376,7 +378,8 @@ def build(reg, features, used_names):
                                    ("Runensteine am Pass", "Rune stones at the pass")]):
         r.thing(key, en, "Ein Kreis aus Runensteinen. Die Runen leuchten in klaren Nächten und heilen, wer "
                 "zwischen ihnen rastet.", "A circle of rune stones. The runes glow on clear nights and heal "
-                "whoever rests among them.")
+                "whoever rests among them.", fr_desc="Un cercle de pierres runiques. Les runes luisent par les nuits "
+                "claires et guérissent qui se repose parmi elles.")
         md.put("shrines", key, r.pl.feature("shrines", k))
 
     drawn = [("Eishöhle", "Ice cave"), ("Bärenhöhle am Gletscher", "Bear cave at the glacier"),
@@ -385,7 +388,8 @@ def build(reg, features, used_names):
              ("Eingang zu den Ahnengräbern", "Entrance to the ancestors' tombs")]
     for k, (key, en) in enumerate(drawn):
         r.thing(key, en, f"{key}: eine große Höhle in den Bergen. Drinnen ist es wärmer als draußen.",
-                f"{en}: a large cave in the mountains. Inside it is warmer than outside.")
+                f"{en}: a large cave in the mountains. Inside it is warmer than outside.",
+                fr_desc=f"{r.french(key)} : une grande grotte dans les montagnes. Il y fait plus chaud qu'au dehors.")
         md.put("caves", key, r.pl.feature("caves", k), mark=k == 4)
     small = [("Gletscherspalte", "Crevasse"), ("Frostgrotte", "Frost grotto"), ("Kristallspalte", "Crystal fissure"),
              ("Wolfsbau am Hang", "Wolves' den on the slope"), ("Wurmgang", "Worm tunnel"),
@@ -400,7 +404,8 @@ def build(reg, features, used_names):
     pool = r.wild("mountain_points", "glacier_points")
     for (key, en), pos in zip(small, r.pick("caves", pool, len(small), min_gap=12)):
         r.thing(key, en, f"{key}: eine kleine Höhle zwischen Fels und Eis.",
-                f"{en}: a small cave between rock and ice.")
+                f"{en}: a small cave between rock and ice.",
+                fr_desc=f"{r.french(key)} : une petite grotte entre roche et glace.")
         md.put("caves", key, pos)
     md.comment("caves", "Höhle eingestürzt", (700, 400))
 

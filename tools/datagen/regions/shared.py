@@ -1,5 +1,7 @@
 """Things found on more than one map: numbered families and the fire
-chalices, described once."""
+chalices, described once. Their French is in french/shared.py."""
+import french
+
 FAMILIES = [
     ("Teleportstein", "Teleporter stone",
      "Ein mannshoher Stein mit leuchtenden Runen der Ormeth. Wer den passenden Runenstein besitzt, reist mit "
@@ -52,9 +54,11 @@ FAMILIES = [
 def define(reg):
     for key, en, de, en_d, pic, look, kind in FAMILIES:
         if key not in reg.families:
-            reg.family(key, en, de, en_d, pic=pic, look=look, pic_kind=kind)
+            reg.family(key, en, de, en_d, pic=pic, look=look, pic_kind=kind, fr=french.name(key),
+                       fr_desc=french.text(key))
     if "Feuerkelch" not in reg.families:
         reg.family("Feuerkelch", "Fire chalice",
                    "Einer der heiligen Feuerkelche des Ordens der Flamme. Werden alle Kelche entzündet, soll das "
                    "Feuer des ersten Königs zurückkehren.", "One of the sacred fire chalices of the Order of the "
-                   "Flame. When all the chalices are lit, the fire of the first king is said to return.")
+                   "Flame. When all the chalices are lit, the fire of the first king is said to return.",
+                   fr=french.name("Feuerkelch"), fr_desc=french.text("Feuerkelch"))

@@ -33,7 +33,8 @@ class Teaching:
     def text(sections):
         de = ", ".join(pk.german(s) for s in sections)
         en = ", ".join(pk.english(s) for s in sections)
-        return (f"Lehrt: {de}.", f"Teaches: {en}.")
+        fr = ", ".join(pk.french(s) for s in sections)
+        return (f"Lehrt: {de}.", f"Teaches: {en}.", f"Enseigne : {fr}.")
 
     def person(self, trade, role, town, group, n, pos=None, master=False, **kw):
         """A new teacher standing in "teachers"; its trade's section, if any,
@@ -61,10 +62,11 @@ class Teaching:
         """A person that stands in another section; "teachers" links there."""
         secs = self.choose(group, n)
         if describe:
-            de, en = self.text(secs)
+            de, en, fr = self.text(secs)
             e = self.r.reg.get(key)
             e.de_desc += "\\n" + de
             e.en_desc += "\\n" + en
+            e.fr_desc += "\\n" + fr
         self.r.md.link("teachers", key, section)
         self.teachers.append((key, secs, section, False))
         return key
@@ -72,10 +74,11 @@ class Teaching:
     def wanderer(self, key, pos, group, n):
         """A teacher that is found only under its perks, not among the teachers."""
         secs = self.choose(group, n)
-        de, en = self.text(secs)
+        de, en, fr = self.text(secs)
         e = self.r.reg.get(key)
         e.de_desc += "\\n" + de
         e.en_desc += "\\n" + en
+        e.fr_desc += "\\n" + fr
         self.teachers.append((key, secs, None, False))
         self.wander_pos = getattr(self, "wander_pos", {})
         self.wander_pos[key] = pos

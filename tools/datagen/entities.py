@@ -1,17 +1,22 @@
-"""The section "entities" of the English pack.
+"""The section "entities" of a language pack.
 
 The program takes the first key in file order with which a name begins, and
 going back the first value with which a shown name begins; so a key stands
 before every shorter key that begins it, and likewise the values. The five
 fixed words come last: they are applied inside every name anyway."""
 
-FIXED = [("Halvenor", "Halvenor"), ("Kelstrand", "Kelstrand"), ("Durashi", "Durashi"), ("Ul Marak", "Ul Marak"),
-         ("Tempel von", "Temple of")]
+FIXED_WORDS = ["Halvenor", "Kelstrand", "Durashi", "Ul Marak", "Tempel von"]
+
+# Each pack's words for the fixed words, in their order.
+FIXED = {
+    "en": list(zip(FIXED_WORDS, ["Halvenor", "Kelstrand", "Durashi", "Ul Marak", "Temple of"])),
+    "fr": list(zip(FIXED_WORDS, ["Halvenor", "Kelstrand", "Durashi", "Ul Marak", "Temple de"])),
+}
 
 
-def replace_fixed(name, back=False):
-    for de, en in FIXED:
-        name = name.replace(en, de) if back else name.replace(de, en)
+def replace_fixed(name, fixed, back=False):
+    for de, tr in fixed:
+        name = name.replace(tr, de) if back else name.replace(de, tr)
     return name
 
 
@@ -45,50 +50,59 @@ def order(entries):
     return out
 
 
-def translate(table, name):
-    s = replace_fixed(name.strip())
+def translate(table, fixed, name):
+    s = replace_fixed(name.strip(), fixed)
     for k, v in table:
         if s.startswith(k):
             return s.replace(k, v) if s.replace(k, v).strip() else s
     return s
 
 
-def untranslate(table, name):
-    s = replace_fixed(name.strip(), back=True)
+def untranslate(table, fixed, name):
+    s = replace_fixed(name.strip(), fixed, back=True)
     for k, v in table:
         if s.startswith(v):
             return s.replace(v, k)
     return s
 
 
-def entity_table(reg, keys):
+def entity_table(reg, keys, lang):
+    """The section for the pack of lang ("en", "fr"): every entity's name in
+    that language, checked to translate there and back."""
+    fixed = FIXED[lang]
+
+    def name_of(e):
+        return getattr(e, lang)
+
     entries, seen = [], set()
     for key in keys:
         e = reg.entities[key]
         fam = getattr(e, "member_of", None)
-        k, v = (fam.key, fam.en) if fam else (key, e.en)
+        k, v = (fam.key, name_of(fam)) if fam else (key, name_of(e))
         if not v:
-            raise ValueError(f"{key}: no English name")
-        if replace_fixed(k) != k:
-            if replace_fixed(k) == v:
+            raise ValueError(f"{key}: no name in {lang}")
+        if replace_fixed(k, fixed) != k:
+            if replace_fixed(k, fixed) == v:
                 continue  # the fixed words alone translate it
             raise ValueError(f"{k}: a fixed word would hide the key")
-        if "Temple of" in v:
-            raise ValueError(f"{v}: going back, the fixed words would change it")
+        for de, tr in fixed:
+            if tr != de and tr in v:
+                raise ValueError(f"{v}: going back, the fixed words would change it")
         if k not in seen:
             seen.add(k)
             entries.append((k, v))
     values = [v for _, v in entries]
     dup = {v for v in values if values.count(v) > 1}
     if dup:
-        raise ValueError(f"English names used twice: {sorted(dup)[:5]}")
+        raise ValueError(f"names used twice in {lang}: {sorted(dup)[:5]}")
     table = order(entries)
     for key in keys:
-        shown = translate(table, key)
-        if untranslate(table, shown) != key:
-            raise ValueError(f"{key} -> {shown} -> {untranslate(table, shown)}")
+        shown = translate(table, fixed, key)
+        if untranslate(table, fixed, shown) != key:
+            raise ValueError(f"{key} -> {shown} -> {untranslate(table, fixed, shown)}")
         e = reg.entities[key]
-        want = e.en if not getattr(e, "member_of", None) else key.replace(e.member_of.key, e.member_of.en)
+        fam = getattr(e, "member_of", None)
+        want = name_of(e) if not fam else key.replace(fam.key, name_of(fam))
         if shown != want:
             raise ValueError(f"{key} shows as {shown}, not {want}")
-    return table + FIXED
+    return table + fixed
