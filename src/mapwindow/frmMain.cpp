@@ -330,8 +330,10 @@ bool frmMain::Form_Initialize() {
                             QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
                             QStringLiteral("sLanguage")))
             .toLower();
-    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu"))
+    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu")) {
+        Q_EMIT languageChooserRequested();
         mnuLanguage_Click();
+    }
     return true;
 }
 

@@ -172,7 +172,8 @@ public:
     static constexpr int kDesignMarkers = 81;
 
 Q_SIGNALS:
-    // The start-up asks for the language chooser.
+    // Start-up only: German is in effect on a non-German system, and the
+    // language chooser opens next. The menu command does not send it.
     void languageChooserRequested();
 
 protected:

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -440,6 +441,15 @@ private Q_SLOTS:
         main_->mnuLanguage_Click();
         QCOMPARE(opened, 2);
         QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
+    }
+
+    // Only the start-up asks for the chooser; the menu command just opens it.
+    void menuCommandIsNoStartUpRequest() {
+        start();
+        QSignalSpy requested(main_.get(), &frmMain::languageChooserRequested);
+        main_->mnuLanguage_Click();
+        QCOMPARE(requested.count(), 0);
+        QCOMPARE(fake_->modalDialogs.shown, QStringList{"frmLang"});
     }
 
     // At start-up neither window is framed yet: the chooser stands on the
