@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "TabOrder.h"
 
 #include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
@@ -66,18 +67,6 @@ private:
         QVERIFY(image.save(folder_->filePath(relative)));
     }
 
-    // The designed controls in the order of the focus chain.
-    static QStringList tabOrder(frmInfo& window) {
-        const QList<QWidget*> controls = {window.lblName, window.picPortrait, window.txtInfo,
-                                          window.btnClose};
-        QStringList order;
-        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-            if (controls.contains(w))
-                order.append(w->objectName());
-        }
-        return order;
-    }
-
 private Q_SLOTS:
     void initTestCase() { savedCurrent_ = QDir::currentPath(); }
     void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
@@ -110,7 +99,9 @@ private Q_SLOTS:
         QVERIFY(!(window.txtInfo->focusPolicy() & Qt::TabFocus));
         QVERIFY(window.btnClose->isDefault());
         QVERIFY(window.imgBackup->isHidden());
-        QCOMPARE(tabOrder(window), QStringList({"lblName", "picPortrait", "txtInfo", "btnClose"}));
+        QCOMPARE(
+            tabOrder(window, {window.lblName, window.picPortrait, window.txtInfo, window.btnClose}),
+            QStringList({"lblName", "picPortrait", "txtInfo", "btnClose"}));
     }
 
     void germanDescription_data() {
