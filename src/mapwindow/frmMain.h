@@ -38,9 +38,6 @@ public:
                           const QString& header) override;
     QString InfoBoxEntity() const override { return INFO_BOX_ENTITY; }
 
-    // The one main window, or nullptr.
-    static frmMain* instance();
-
     // Start-up: reads the configuration, checks the map files (a missing one
     // ends the program), shows the window, sets up the language and opens the
     // language chooser when German is in effect on a non-German system.
