@@ -55,6 +55,7 @@ public:
                          const QString& Tag = QString());
     // Picture number iIndex (1-based); nullopt when there is none.
     std::optional<QPixmap> GetImage(int iIndex) const;
+    // Designer entry point, named as designed; nothing calls it at run time.
     void About() {}
     // Removes every row; the pictures stay.
     void Clear();
@@ -96,19 +97,22 @@ public:
     void setEnabled(bool New_Enabled);
     bool NoHeader() const;
     void setNoHeader(bool New_NoHeader);
-    QString Caption() const { return m_Caption; }
+    QString Caption() const { return caption_; }
     void setCaption(const QString& New_Caption);
 
-    int ImageCount() const { return ImageCount_; }
-    QString ImageKey() const { return ImageKey_; }
+    int ImageCount() const { return imageCount_; }
+    QString ImageKey() const { return imageKey_; }
 
     // Whether the host runs as a program (true) or is edited in a form
     // designer; asked at each write of ListCount and ListIndex.
     void setAmbientUserMode(std::function<bool()> userMode);
 
+    // A new instance placed on a form in a designer: the saved Caption, Text,
+    // List, ListIndex and ListCount back to their defaults. Designer entry
+    // point, named as designed; nothing calls it at run time.
+    void InitProperties();
     // Settings saved with the host form. Reading stops at the first invalid
     // value and returns its error.
-    void InitProperties();
     ControlError ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
 
@@ -161,15 +165,19 @@ private:
     void deliver(QObject* watched, QEvent* event);
     bool keyEvent(QObject* watched, QKeyEvent* event);
 
-    int ImageCount_ = 0;
-    QString ImageKey_;
-    quint32 SavedForeColor_ = 0;
-    quint32 SavedBackColor_ = 0;
-    QString m_Caption;
-    QString m_Text;
-    QString m_List;
-    int m_ListIndex = 0;
-    int m_ListCount = 0;
+    // Pictures added so far (the number of the last), and the last one's key.
+    int imageCount_ = 0;
+    QString imageKey_;
+    // The list's colours when it was last shown; Enabled := True restores them.
+    quint32 savedForeColor_ = 0;
+    quint32 savedBackColor_ = 0;
+    // The saved settings of these names. Only the caption is applied (as the
+    // header's text); the others are kept and written back, never applied.
+    QString caption_;
+    QString text_;
+    QString list_;
+    int listIndex_ = 0;
+    int listCount_ = 0;
 
     quint32 foreColor_;
     quint32 backColor_;
