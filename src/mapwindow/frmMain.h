@@ -22,8 +22,10 @@ struct Entry;
 }
 
 // The main window: the maps, their menus and the entity markers. It is the
-// start form; the windows it opens are handed it, and change its map only
-// through its MapOperations.
+// start form and owns every window it opens, each handed it. The search and
+// the perk browser show their results on its map through its MapOperations;
+// applying a language retranslates the window, clears the map and puts the
+// start picture back, on the window itself.
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
