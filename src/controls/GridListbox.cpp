@@ -180,11 +180,11 @@ GridListbox::GridListbox(QWidget* parent)
             [this](QTreeWidgetItem* row) { Q_EMIT RowClick(handle(row)); });
 
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
-    caption_ = kCaptionDefault;
+    m_Caption = kCaptionDefault;
     applyColours();
     // Enabled := True before the first show restores these, not black.
-    savedForeColor_ = foreColor_;
-    savedBackColor_ = backColor_;
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
     UserControl_Resize();
 }
 
@@ -268,7 +268,7 @@ int GridListbox::ListCount() const {
 ControlError GridListbox::setListCount(int New_ListCount) {
     if (userMode())
         return ControlError::PropertyCannotBeSetAtRunTime;
-    listCount_ = New_ListCount;
+    m_ListCount = New_ListCount;
     Q_EMIT PropertyChanged(QStringLiteral("ListCount"));
     return ControlError::None;
 }
@@ -287,7 +287,7 @@ int GridListbox::ListIndex() const {
 ControlError GridListbox::setListIndex(int New_ListIndex) {
     if (userMode())
         return ControlError::PropertyCannotBeSetAtRunTime;
-    listIndex_ = New_ListIndex;
+    m_ListIndex = New_ListIndex;
     Q_EMIT PropertyChanged(QStringLiteral("ListIndex"));
     return ControlError::None;
 }
@@ -338,8 +338,8 @@ void GridListbox::setEnabled(bool New_Enabled) {
     lvListView->setEnabled(New_Enabled);
     Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
     if (New_Enabled) {
-        backColor_ = savedBackColor_;
-        foreColor_ = savedForeColor_;
+        backColor_ = SavedBackColor;
+        foreColor_ = SavedForeColor;
     } else {
         backColor_ = kButtonFace;
         foreColor_ = kGreyText;
@@ -359,7 +359,7 @@ void GridListbox::setNoHeader(bool New_NoHeader) {
 }
 
 void GridListbox::setCaption(const QString& New_Caption) {
-    caption_ = New_Caption;
+    m_Caption = New_Caption;
     Q_EMIT PropertyChanged(QStringLiteral("Caption"));
     lvListView->headerItem()->setText(0, New_Caption);
 }
@@ -369,11 +369,11 @@ void GridListbox::setAmbientUserMode(std::function<bool()> userMode) {
 }
 
 void GridListbox::InitProperties() {
-    listCount_ = 0;
-    listIndex_ = 0;
-    list_.clear();
-    text_.clear();
-    caption_ = kCaptionDefault;
+    m_ListCount = 0;
+    m_ListIndex = 0;
+    m_List.clear();
+    m_Text.clear();
+    m_Caption = kCaptionDefault;
 }
 
 ControlError GridListbox::ReadProperties(const PropertyBag& bag) {
@@ -389,19 +389,19 @@ ControlError GridListbox::ReadProperties(const PropertyBag& bag) {
         return ControlError::InvalidPropertyValue;
     backColor_ = back;
     applyColours();
-    savedForeColor_ = foreColor_;
-    savedBackColor_ = backColor_;
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
 
-    listCount_ = bag.ReadProperty(QStringLiteral("ListCount"), 0).toInt();
-    listIndex_ = bag.ReadProperty(QStringLiteral("ListIndex"), 0).toInt();
+    m_ListCount = bag.ReadProperty(QStringLiteral("ListCount"), 0).toInt();
+    m_ListIndex = bag.ReadProperty(QStringLiteral("ListIndex"), 0).toInt();
     sorted_ = bag.ReadProperty(QStringLiteral("Sorted"), false).toBool();
     if (sorted_)
         resort();
-    list_ = bag.ReadProperty(QStringLiteral("List"), QString()).toString();
-    text_ = bag.ReadProperty(QStringLiteral("Text"), QString()).toString();
+    m_List = bag.ReadProperty(QStringLiteral("List"), QString()).toString();
+    m_Text = bag.ReadProperty(QStringLiteral("Text"), QString()).toString();
     lvListView->setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     lvListView->setHeaderHidden(bag.ReadProperty(QStringLiteral("NoHeader"), true).toBool());
-    caption_ = bag.ReadProperty(QStringLiteral("Caption"), kCaptionDefault).toString();
+    m_Caption = bag.ReadProperty(QStringLiteral("Caption"), kCaptionDefault).toString();
     return ControlError::None;
 }
 
@@ -410,14 +410,14 @@ void GridListbox::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Font"), lvListView->font(), hostFont);
     bag.WriteProperty(QStringLiteral("ForeColor"), foreColor_, kWindowText);
     bag.WriteProperty(QStringLiteral("BackColor"), backColor_, kWindowBackground);
-    bag.WriteProperty(QStringLiteral("ListCount"), listCount_, 0);
-    bag.WriteProperty(QStringLiteral("ListIndex"), listIndex_, 0);
+    bag.WriteProperty(QStringLiteral("ListCount"), m_ListCount, 0);
+    bag.WriteProperty(QStringLiteral("ListIndex"), m_ListIndex, 0);
     bag.WriteProperty(QStringLiteral("Sorted"), sorted_, false);
-    bag.WriteProperty(QStringLiteral("List"), list_, QString());
-    bag.WriteProperty(QStringLiteral("Text"), text_, QString());
+    bag.WriteProperty(QStringLiteral("List"), m_List, QString());
+    bag.WriteProperty(QStringLiteral("Text"), m_Text, QString());
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("NoHeader"), NoHeader(), true);
-    bag.WriteProperty(QStringLiteral("Caption"), caption_, kCaptionDefault);
+    bag.WriteProperty(QStringLiteral("Caption"), m_Caption, kCaptionDefault);
 }
 
 void GridListbox::showEvent(QShowEvent* event) {
@@ -432,9 +432,9 @@ void GridListbox::resizeEvent(QResizeEvent* event) {
 
 void GridListbox::UserControl_Show() {
     // Greyed colours are taken as they are.
-    savedForeColor_ = foreColor_;
-    savedBackColor_ = backColor_;
-    lvListView->headerItem()->setText(0, caption_);
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
+    lvListView->headerItem()->setText(0, m_Caption);
 }
 
 void GridListbox::UserControl_Resize() {

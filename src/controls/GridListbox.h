@@ -97,7 +97,7 @@ public:
     void setEnabled(bool New_Enabled);
     bool NoHeader() const;
     void setNoHeader(bool New_NoHeader);
-    QString Caption() const { return caption_; }
+    QString Caption() const { return m_Caption; }
     void setCaption(const QString& New_Caption);
 
     int ImageCount() const { return imageCount_; }
@@ -165,19 +165,22 @@ private:
     void deliver(QObject* watched, QEvent* event);
     bool keyEvent(QObject* watched, QKeyEvent* event);
 
+    // The members the control's design names keep those names; the rest,
+    // and the two whose designed names the properties above carry, follow
+    // the house style.
     // Pictures added so far (the number of the last), and the last one's key.
     int imageCount_ = 0;
     QString imageKey_;
     // The list's colours when it was last shown; Enabled := True restores them.
-    quint32 savedForeColor_ = 0;
-    quint32 savedBackColor_ = 0;
+    quint32 SavedForeColor = 0;
+    quint32 SavedBackColor = 0;
     // The saved settings of these names. Only the caption is applied (as the
     // header's text); the others are kept and written back, never applied.
-    QString caption_;
-    QString text_;
-    QString list_;
-    int listIndex_ = 0;
-    int listCount_ = 0;
+    QString m_Caption;
+    QString m_Text;
+    QString m_List;
+    int m_ListIndex = 0;
+    int m_ListCount = 0;
 
     quint32 foreColor_;
     quint32 backColor_;
