@@ -183,8 +183,8 @@ GridListbox::GridListbox(QWidget* parent)
     m_Caption = kCaptionDefault;
     applyColours();
     // Enabled := True before the first show restores these, not black.
-    SavedForeColor_ = foreColor_;
-    SavedBackColor_ = backColor_;
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
     UserControl_Resize();
 }
 
@@ -193,18 +193,18 @@ GridListItem GridListbox::AddItem(const QString& sText, const QPixmap& spPicture
     auto* row = new QTreeWidgetItem();
     row->setData(0, kSerialRole, nextSerial_++);
 
-    ++ImageCount_;
-    ImageKey_ = QStringLiteral("Key %1").arg(ImageCount_);
+    ++imageCount_;
+    imageKey_ = QStringLiteral("Key %1").arg(imageCount_);
     const QPixmap picture = maskedPicture(spPicture);
     if (!picture.isNull())
         images_.append(picture);
     row->setData(0, kTagRole, Tag);
     if (!picture.isNull()) {
-        row->setData(0, kPictureRole, ImageCount_);
+        row->setData(0, kPictureRole, imageCount_);
         row->setIcon(0, rowIcon(picture));
     } else {
         // A row without a picture uses up no number.
-        --ImageCount_;
+        --imageCount_;
     }
     row->setText(0, sText);
 
@@ -338,8 +338,8 @@ void GridListbox::setEnabled(bool New_Enabled) {
     lvListView->setEnabled(New_Enabled);
     Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
     if (New_Enabled) {
-        backColor_ = SavedBackColor_;
-        foreColor_ = SavedForeColor_;
+        backColor_ = SavedBackColor;
+        foreColor_ = SavedForeColor;
     } else {
         backColor_ = kButtonFace;
         foreColor_ = kGreyText;
@@ -389,8 +389,8 @@ ControlError GridListbox::ReadProperties(const PropertyBag& bag) {
         return ControlError::InvalidPropertyValue;
     backColor_ = back;
     applyColours();
-    SavedForeColor_ = foreColor_;
-    SavedBackColor_ = backColor_;
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
 
     m_ListCount = bag.ReadProperty(QStringLiteral("ListCount"), 0).toInt();
     m_ListIndex = bag.ReadProperty(QStringLiteral("ListIndex"), 0).toInt();
@@ -432,8 +432,8 @@ void GridListbox::resizeEvent(QResizeEvent* event) {
 
 void GridListbox::UserControl_Show() {
     // Greyed colours are taken as they are.
-    SavedForeColor_ = foreColor_;
-    SavedBackColor_ = backColor_;
+    SavedForeColor = foreColor_;
+    SavedBackColor = backColor_;
     lvListView->headerItem()->setText(0, m_Caption);
 }
 

@@ -55,6 +55,7 @@ public:
                          const QString& Tag = QString());
     // Picture number iIndex (1-based); nullopt when there is none.
     std::optional<QPixmap> GetImage(int iIndex) const;
+    // Designer entry point, named as designed; nothing calls it at run time.
     void About() {}
     // Removes every row; the pictures stay.
     void Clear();
@@ -99,16 +100,19 @@ public:
     QString Caption() const { return m_Caption; }
     void setCaption(const QString& New_Caption);
 
-    int ImageCount() const { return ImageCount_; }
-    QString ImageKey() const { return ImageKey_; }
+    int ImageCount() const { return imageCount_; }
+    QString ImageKey() const { return imageKey_; }
 
     // Whether the host runs as a program (true) or is edited in a form
     // designer; asked at each write of ListCount and ListIndex.
     void setAmbientUserMode(std::function<bool()> userMode);
 
+    // A new instance placed on a form in a designer: the saved Caption, Text,
+    // List, ListIndex and ListCount back to their defaults. Designer entry
+    // point, named as designed; nothing calls it at run time.
+    void InitProperties();
     // Settings saved with the host form. Reading stops at the first invalid
     // value and returns its error.
-    void InitProperties();
     ControlError ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
 
@@ -161,10 +165,17 @@ private:
     void deliver(QObject* watched, QEvent* event);
     bool keyEvent(QObject* watched, QKeyEvent* event);
 
-    int ImageCount_ = 0;
-    QString ImageKey_;
-    quint32 SavedForeColor_ = 0;
-    quint32 SavedBackColor_ = 0;
+    // The members the control's design names keep those names; the rest,
+    // and the two whose designed names the properties above carry, follow
+    // the house style.
+    // Pictures added so far (the number of the last), and the last one's key.
+    int imageCount_ = 0;
+    QString imageKey_;
+    // The list's colours when it was last shown; Enabled := True restores them.
+    quint32 SavedForeColor = 0;
+    quint32 SavedBackColor = 0;
+    // The saved settings of these names. Only the caption is applied (as the
+    // header's text); the others are kept and written back, never applied.
     QString m_Caption;
     QString m_Text;
     QString m_List;

@@ -134,9 +134,7 @@ frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main
 }
 
 void frmAbout::showFor(frmMain* main) {
-    frmAbout box(main);
-    box.Form_Load();
-    ToolWindow::showModal(&box, main, ToolWindow::Placement::OnScreen);
+    ToolWindow::showNew<frmAbout>(main, ToolWindow::Placement::OnScreen);
 }
 
 void frmAbout::Form_Load() {

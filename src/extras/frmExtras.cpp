@@ -79,9 +79,7 @@ frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), ma
 }
 
 void frmExtras::showFor(frmMain* main) {
-    frmExtras window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmExtras>(main);
 }
 
 void frmExtras::Form_Load() {

@@ -74,9 +74,7 @@ frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main
 }
 
 void frmPrint::showFor(frmMain* main) {
-    frmPrint window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmPrint>(main);
 }
 
 void frmPrint::Form_Load() {

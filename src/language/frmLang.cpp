@@ -191,9 +191,7 @@ void frmLang::setLabelText(QLabel* label, const QString& text) {
 }
 
 void frmLang::showFor(frmMain* main) {
-    frmLang window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmLang>(main);
 }
 
 void frmLang::Form_Load() {

@@ -5,6 +5,5 @@
 #include "language/frmLang.h"
 
 void frmMain::mnuLanguage_Click() {
-    Q_EMIT languageChooserRequested();
     frmLang::showFor(this);
 }

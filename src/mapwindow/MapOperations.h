@@ -14,8 +14,9 @@ struct SearchHit {
     QString Header; // the search header, blanks included
 };
 
-// What the windows the menus open do to the main window's map. They go
-// through these operations, never through the main window's widgets.
+// What the search, the perk browser and the information window do with the
+// main window's map: show a hit, show a perk's teachers, read the entity
+// shown.
 class MapOperations {
 public:
     // Clears the map, shows the hit's picture with the single marker, its

@@ -36,8 +36,6 @@
 
 namespace {
 
-frmMain* gInstance = nullptr;
-
 const QString kGerman = QStringLiteral("Deutsch");
 
 // The design's client area: 15,360 x 11,535 twips.
@@ -97,7 +95,6 @@ frmMain::frmMain(const QString& programFolder, QWidget* parent)
     // The pictures are compiled into this static library; nothing else would
     // pull them into the program.
     Q_INIT_RESOURCE(resources);
-    gInstance = this;
     setObjectName(QStringLiteral("frmMain"));
     createControls();
     new IconAfterFirstPaint(this, imgMap);
@@ -139,14 +136,7 @@ void frmMain::applyFirstSize() {
         this, [] { return platform::ScreenMetrics::instance().availableGeometry(); });
 }
 
-frmMain::~frmMain() {
-    if (gInstance == this)
-        gInstance = nullptr;
-}
-
-frmMain* frmMain::instance() {
-    return gInstance;
-}
+frmMain::~frmMain() = default;
 
 void frmMain::createControls() {
     auto* client = new QWidget(this);
@@ -330,8 +320,10 @@ bool frmMain::Form_Initialize() {
                             QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
                             QStringLiteral("sLanguage")))
             .toLower();
-    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu"))
+    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu")) {
+        Q_EMIT languageChooserRequested();
         mnuLanguage_Click();
+    }
     return true;
 }
 

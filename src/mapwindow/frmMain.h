@@ -22,8 +22,10 @@ struct Entry;
 }
 
 // The main window: the maps, their menus and the entity markers. It is the
-// start form; the windows it opens are handed it, and change its map only
-// through its MapOperations.
+// start form and owns every window it opens, each handed it. The search and
+// the perk browser show their results on its map through its MapOperations;
+// applying a language retranslates the window, clears the map and puts the
+// start picture back, on the window itself.
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
@@ -37,9 +39,6 @@ public:
     void ShowPerkTeachers(const QString& dataFile, const QString& kind,
                           const QString& header) override;
     QString InfoBoxEntity() const override { return INFO_BOX_ENTITY; }
-
-    // The one main window, or nullptr.
-    static frmMain* instance();
 
     // Start-up: reads the configuration, checks the map files (a missing one
     // ends the program), shows the window, sets up the language and opens the
@@ -172,7 +171,8 @@ public:
     static constexpr int kDesignMarkers = 81;
 
 Q_SIGNALS:
-    // The start-up asks for the language chooser.
+    // Start-up only: German is in effect on a non-German system, and the
+    // language chooser opens next. The menu command does not send it.
     void languageChooserRequested();
 
 protected:

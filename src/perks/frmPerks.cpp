@@ -103,9 +103,7 @@ frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(
 }
 
 void frmPerks::showFor(frmMain* main) {
-    frmPerks window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmPerks>(main);
 }
 
 void frmPerks::Form_Load() {

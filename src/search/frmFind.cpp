@@ -107,9 +107,7 @@ frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) 
 }
 
 void frmFind::showFor(frmMain* main) {
-    frmFind window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmFind>(main);
 }
 
 void frmFind::Form_Load() {

@@ -103,9 +103,7 @@ frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(
 }
 
 void frmInfo::showFor(frmMain* main) {
-    frmInfo window(main);
-    window.Form_Load();
-    ToolWindow::showModal(&window, main);
+    ToolWindow::showNew<frmInfo>(main);
 }
 
 void frmInfo::Form_Load() {

@@ -12,7 +12,10 @@
 // then call BuildTranslationTable().
 
 // "Deutsch" while the built-in German is in effect, otherwise the pack's
-// language name (key "language" of section "general").
+// language name (key "language" of section "general"). During start-up it
+// first holds the configured pack id ("Deutsch" when none), from which the
+// language file is found; once the window is loaded the id moves to
+// gLangName and the name read from that file takes its place.
 extern QString gLanguage;
 // The pack id: its folder name and the base name of its .lng file.
 extern QString gLangName;

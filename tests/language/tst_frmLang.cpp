@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "MainWindowFixture.h"
 
 #include "controls/DesignFont.h"
 #include "controls/GridListbox.h"
@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -52,34 +53,29 @@ class tst_frmLang : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<frmMain> main_;
+    std::unique_ptr<MainWindowFixture> f_;
     std::unique_ptr<frmLang> chooser_;
-    QString savedCurrent_;
 
     void writeFlag(const QString& relative) {
         QImage flag(16, 16, QImage::Format_RGB32);
         flag.fill(Qt::blue);
-        QDir().mkpath(QFileInfo(folder_->filePath(relative)).path());
-        QVERIFY(flag.save(folder_->filePath(relative), "BMP"));
+        QDir().mkpath(QFileInfo(f_->folder().filePath(relative)).path());
+        QVERIFY(flag.save(f_->folder().filePath(relative), "BMP"));
     }
 
     void writePack(const QString& id, const QString& text, bool withFlag = true) {
-        folder_->writePack(id, text);
+        f_->folder().writePack(id, text);
         if (withFlag)
             writeFlag(QStringLiteral("LANG/%1/%1.bmp").arg(id));
     }
 
     void start(const QString& language = QString()) {
-        if (!language.isEmpty())
-            folder_->writeConfig(QStringLiteral("[general]\nlanguage=") + language + '\n');
-        main_ = std::make_unique<frmMain>(folder_->path());
-        QVERIFY(main_->Form_Initialize());
+        f_->start(language.isEmpty() ? QString()
+                                     : QStringLiteral("[general]\nlanguage=") + language + '\n');
     }
 
     frmLang& open() {
-        chooser_ = std::make_unique<frmLang>(main_.get());
+        chooser_ = std::make_unique<frmLang>(&f_->window());
         chooser_->Form_Load();
         chooser_->show();
         return *chooser_;
@@ -125,22 +121,11 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
     void cleanup() {
         chooser_.reset();
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
+        f_.reset();
     }
 
     void germanAlone() {
@@ -166,15 +151,15 @@ private Q_SLOTS:
     void onlyVisibleFoldersAreListed() {
         writePack(QStringLiteral("en"), kEnglish);
         writePack(QStringLiteral(".hidden"), QStringLiteral("[general]\nlanguage=Hidden\n"));
-        folder_->writeText(QStringLiteral("LANG/notes.lng"), QStringLiteral("[general]\n"));
+        f_->folder().writeText(QStringLiteral("LANG/notes.lng"), QStringLiteral("[general]\n"));
         start();
         open();
         QCOMPARE(rowTexts(), QStringList({" Deutsch", " English"}));
         QCOMPARE(chooser_->LanguageFolders, QStringList{"en"});
 
-        const QString lang = folder_->filePath(QStringLiteral("LANG/"));
+        const QString lang = f_->folder().filePath(QStringLiteral("LANG/"));
         QCOMPARE(EnumFoldersEx(lang, true), QStringList{lang + "en"});
-        QCOMPARE(EnumFoldersEx(folder_->filePath(QStringLiteral("missing/")), false),
+        QCOMPARE(EnumFoldersEx(f_->folder().filePath(QStringLiteral("missing/")), false),
                  QStringList());
     }
 
@@ -219,13 +204,13 @@ private Q_SLOTS:
         QFETCH(int, picture);
         QFETCH(QString, shownName);
         const QString pack = QStringLiteral("LANG/%1/%1").arg(id);
-        QDir().mkpath(folder_->filePath(QStringLiteral("LANG/") + id));
+        QDir().mkpath(f_->folder().filePath(QStringLiteral("LANG/") + id));
         if (lng != "-")
-            folder_->writePack(id, lng);
+            f_->folder().writePack(id, lng);
         if (bmp == "flag")
             writeFlag(pack + QStringLiteral(".bmp"));
         else if (bmp == "text")
-            folder_->writeText(pack + QStringLiteral(".bmp"), QStringLiteral("no picture"));
+            f_->folder().writeText(pack + QStringLiteral(".bmp"), QStringLiteral("no picture"));
         start();
         open();
         const int row = rowTexts().indexOf(text) + 1;
@@ -276,7 +261,7 @@ private Q_SLOTS:
     void packRemovedWhileRunning() {
         writePack(QStringLiteral("en"), kEnglish);
         start(QStringLiteral("en"));
-        QVERIFY(QDir(folder_->filePath(QStringLiteral("LANG/en"))).removeRecursively());
+        QVERIFY(QDir(f_->folder().filePath(QStringLiteral("LANG/en"))).removeRecursively());
         frmLang& chooser = open();
         QCOMPARE(metaData(), QStringList({"", "", "", "", ""}));
         QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::NoFlag);
@@ -321,11 +306,11 @@ private Q_SLOTS:
     void programFolderWithABackslash() {
         // "\" is part of the program folder's name; in the configuration it
         // separates folders.
-        folder_ = std::make_unique<ProgramFolder>(QStringLiteral("a\\b"));
-        folder_->writeMapFiles();
-        folder_->writeConfig(
+        f_.reset(); // its platform fakes go before the new ones come
+        f_ = std::make_unique<MainWindowFixture>(QStringLiteral("a\\b"));
+        f_->folder().writeConfig(
             QStringLiteral("[folders]\nlang=Sprachen\\Packs\n[general]\nlanguage=en\n"));
-        folder_->writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), kEnglish);
+        f_->folder().writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), kEnglish);
         writeFlag(QStringLiteral("Sprachen/Packs/en/en.bmp"));
         start();
         frmLang& chooser = open();
@@ -334,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
         QCOMPARE(rowPicture(2), Picture::PackFlag);
         QCOMPARE(chooser.glbLang->Rows().at(1).Tag(),
-                 folder_->filePath(QStringLiteral("Sprachen/Packs/en/en.lng")));
+                 f_->folder().filePath(QStringLiteral("Sprachen/Packs/en/en.lng")));
         clickRow(1);
         clickRow(2);
         QCOMPARE(pictureOf(chooser.imgCurrentLang->pixmap()), Picture::PackFlag);
@@ -342,8 +327,8 @@ private Q_SLOTS:
 
     void lngInAFolderName() {
         // Only the ending is the file type: the flag is found beside the file.
-        folder_->writeConfig(QStringLiteral("[folders]\nlang=packs.lng\n"));
-        folder_->writeText(QStringLiteral("packs.lng/en/en.lng"), kEnglish);
+        f_->folder().writeConfig(QStringLiteral("[folders]\nlang=packs.lng\n"));
+        f_->folder().writeText(QStringLiteral("packs.lng/en/en.lng"), kEnglish);
         writeFlag(QStringLiteral("packs.lng/en/en.bmp"));
         start();
         frmLang& chooser = open();
@@ -404,8 +389,8 @@ private Q_SLOTS:
         chooser.lblEMail_Click();
         chooser.lblWebSite_Click();
         const QStringList opened = web.isEmpty() ? QStringList{mail} : QStringList{mail, web};
-        QCOMPARE(fake_->shell.files(), opened);
-        for (const platform::FakeShell::Call& call : std::as_const(fake_->shell.calls)) {
+        QCOMPARE(f_->fake().shell.files(), opened);
+        for (const platform::FakeShell::Call& call : std::as_const(f_->fake().shell.calls)) {
             QCOMPARE(call.owner, &chooser);
             QCOMPARE(call.verb, QString());
             QCOMPARE(call.workingFolder, QString());
@@ -417,14 +402,14 @@ private Q_SLOTS:
         frmLang& chooser = open();
         QTest::mouseClick(chooser.lblWebSite, Qt::LeftButton, {}, QPoint(1, 1));
         QTest::mouseClick(chooser.lblEMail, Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(fake_->shell.files(), QStringList({"http://" + WebAddresses::kMakerWebSite,
-                                                    "mailto:" + WebAddresses::kMakerEMail}));
+        QCOMPARE(f_->fake().shell.files(), QStringList({"http://" + WebAddresses::kMakerWebSite,
+                                                        "mailto:" + WebAddresses::kMakerEMail}));
     }
 
     void eachOpeningIsANewWindow() {
         start();
         int opened = 0;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             ++opened;
             auto* chooser = static_cast<frmLang*>(dialog);
             QCOMPARE(chooser->size(), QSize(Twips::toPixelsX(4590), Twips::toPixelsY(7695)));
@@ -434,27 +419,36 @@ private Q_SLOTS:
             // The records of the closed first opening are gone.
             QCOMPARE(frmLang::HyperLinks().HyperLinks().size(), 2);
             const QPoint centre = chooser->frameGeometry().center();
-            QVERIFY((centre - main_->frameGeometry().center()).manhattanLength() <= 2);
+            QVERIFY((centre - f_->window().frameGeometry().center()).manhattanLength() <= 2);
         };
-        main_->mnuLanguage_Click();
-        main_->mnuLanguage_Click();
+        f_->window().mnuLanguage_Click();
+        f_->window().mnuLanguage_Click();
         QCOMPARE(opened, 2);
-        QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
+    }
+
+    // Only the start-up asks for the chooser; the menu command just opens it.
+    void menuCommandIsNoStartUpRequest() {
+        start();
+        QSignalSpy requested(&f_->window(), &frmMain::languageChooserRequested);
+        f_->window().mnuLanguage_Click();
+        QCOMPARE(requested.count(), 0);
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{"frmLang"});
     }
 
     // At start-up neither window is framed yet: the chooser stands on the
     // main window as the first size put it, and, once framed, on the main
     // window where the window manager has put it.
     void startUpChooserCentredOnTheMainWindow() {
-        fake_->registry.setLanguage(QStringLiteral("ENU"));
+        f_->fake().registry.setLanguage(QStringLiteral("ENU"));
         const QRect screen(0, 0, 1600, 1200);
-        fake_->screenMetrics.available = screen;
-        fake_->screenMetrics.frame = QMargins(1, 24, 1, 1);
-        fake_->screenMetrics.frameKnown = false;
+        f_->fake().screenMetrics.available = screen;
+        f_->fake().screenMetrics.frame = QMargins(1, 24, 1, 1);
+        f_->fake().screenMetrics.frameKnown = false;
         int opened = 0;
-        fake_->modalDialogs.onShow = [&](QDialog* chooser) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* chooser) {
             ++opened;
-            const frmMain* main = frmMain::instance();
+            frmMain* main = &f_->window();
             QRect mainOuter = WindowPlacement::outerRect(main);
             QVERIFY(qAbs(mainOuter.center().x() - screen.center().x()) <= 1);
             QVERIFY(qAbs(mainOuter.center().y() - screen.center().y()) <= 1);
@@ -463,11 +457,11 @@ private Q_SLOTS:
 
             // The window manager frames the main window, placing it elsewhere,
             // then the chooser.
-            fake_->screenMetrics.frame = QMargins(1, 20, 1, 5);
-            fake_->screenMetrics.frameKnown = true;
+            f_->fake().screenMetrics.frame = QMargins(1, 20, 1, 5);
+            f_->fake().screenMetrics.frameKnown = true;
             QEvent framed(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(frmMain::instance(), &framed);
-            frmMain::instance()->move(main->pos() + QPoint(-60, 35));
+            QCoreApplication::sendEvent(main, &framed);
+            main->move(main->pos() + QPoint(-60, 35));
             const QPoint before = chooser->pos();
             QCoreApplication::sendEvent(chooser, &framed);
             QCOMPARE(chooser->pos(), before + QPoint(-60, 35));
@@ -485,7 +479,7 @@ private Q_SLOTS:
         writePack(QStringLiteral("en"), kEnglish);
         start();
         QStringList shown;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             auto* chooser = static_cast<frmLang*>(dialog);
             dialog->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -494,19 +488,19 @@ private Q_SLOTS:
             QTest::keyClick(chooser->glbLang->lvListView, Qt::Key_Down);
             shown << chooser->glbLang->Text() << chooser->lblCurrentLang->text();
         };
-        main_->mnuLanguage_Click();
+        f_->window().mnuLanguage_Click();
         QCOMPARE(shown, QStringList({" English", "English"}));
     }
 
     void escapeCloses() {
         start();
-        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [](QDialog* dialog) {
             QTest::keyClick(static_cast<frmLang*>(dialog)->glbLang->lvListView, Qt::Key_Escape);
             QVERIFY(!dialog->isVisible());
             QCOMPARE(dialog->result(), int(QDialog::Rejected));
         };
-        main_->mnuLanguage_Click();
-        QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("zorvat.ini"))));
+        f_->window().mnuLanguage_Click();
+        QVERIFY(!QFileInfo::exists(f_->folder().filePath(QStringLiteral("zorvat.ini"))));
         QCOMPARE(gLangName, QStringLiteral("Deutsch"));
     }
 };

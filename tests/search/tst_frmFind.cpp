@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "TabOrder.h"
 
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
@@ -149,14 +150,8 @@ private Q_SLOTS:
         QVERIFY(window.btnFind->isDefault());
         QVERIFY(window.rbNamesOnly->isChecked());
 
-        QStringList order;
-        const QList<QWidget*> controls = {window.txtFind, window.rbNamesOnly, window.rbDescsOnly,
-                                          window.btnFind, window.btnAbort};
-        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-            if (controls.contains(w))
-                order.append(w->objectName());
-        }
-        QCOMPARE(order,
+        QCOMPARE(tabOrder(window, {window.txtFind, window.rbNamesOnly, window.rbDescsOnly,
+                                   window.btnFind, window.btnAbort}),
                  QStringList({"txtFind", "rbNamesOnly", "rbDescsOnly", "btnFind", "btnAbort"}));
     }
 

@@ -1,4 +1,5 @@
-#include "ProgramFolder.h"
+#include "MainWindowFixture.h"
+#include "TabOrder.h"
 
 #include "controls/Twips.h"
 #include "mapwindow/frmMain.h"
@@ -34,27 +35,18 @@ class tst_frmInfo : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    std::unique_ptr<frmMain> main_;
-    QString savedCurrent_;
-
-    void start() {
-        main_ = std::make_unique<frmMain>(folder_->path());
-        QVERIFY(main_->Form_Initialize());
-    }
+    std::unique_ptr<MainWindowFixture> f_;
 
     // Configures the pack en with the given language name and extra sections.
     void startWithPack(const QString& language, const QString& extra = QString()) {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=") + language + '\n' + extra);
-        start();
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=") + language + '\n' + extra);
+        f_->start(QStringLiteral("[general]\nlanguage=en\n"));
     }
 
     std::unique_ptr<frmInfo> load(const QString& entity) {
-        main_->INFO_BOX_ENTITY = entity;
-        auto window = std::make_unique<frmInfo>(main_.get());
+        f_->window().INFO_BOX_ENTITY = entity;
+        auto window = std::make_unique<frmInfo>(&f_->window());
         window->Form_Load();
         return window;
     }
@@ -62,43 +54,18 @@ private:
     void writePicture(const QString& relative, QSize size) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
-        QDir().mkpath(QFileInfo(folder_->filePath(relative)).path());
-        QVERIFY(image.save(folder_->filePath(relative)));
-    }
-
-    // The designed controls in the order of the focus chain.
-    static QStringList tabOrder(frmInfo& window) {
-        const QList<QWidget*> controls = {window.lblName, window.picPortrait, window.txtInfo,
-                                          window.btnClose};
-        QStringList order;
-        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-            if (controls.contains(w))
-                order.append(w->objectName());
-        }
-        return order;
+        QDir().mkpath(QFileInfo(f_->folder().filePath(relative)).path());
+        QVERIFY(image.save(f_->folder().filePath(relative)));
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void design() {
-        start();
-        frmInfo window(main_.get());
+        f_->start();
+        frmInfo window(&f_->window());
         QCOMPARE(window.objectName(), QStringLiteral("frmInfo"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 6780, 5040).size());
         QCOMPARE(window.txtInfo->geometry(), Twips::toPixels(1800, 480, 4815, 3855));
@@ -110,7 +77,9 @@ private Q_SLOTS:
         QVERIFY(!(window.txtInfo->focusPolicy() & Qt::TabFocus));
         QVERIFY(window.btnClose->isDefault());
         QVERIFY(window.imgBackup->isHidden());
-        QCOMPARE(tabOrder(window), QStringList({"lblName", "picPortrait", "txtInfo", "btnClose"}));
+        QCOMPARE(
+            tabOrder(window, {window.lblName, window.picPortrait, window.txtInfo, window.btnClose}),
+            QStringList({"lblName", "picPortrait", "txtInfo", "btnClose"}));
     }
 
     void germanDescription_data() {
@@ -158,8 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, entity);
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\n") + info);
-        start();
+        f_->folder().writeText(QStringLiteral("info.data"), QStringLiteral("[info]\n") + info);
+        f_->start();
         const auto window = load(entity);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->lblName->text(), entity);
@@ -188,16 +157,16 @@ private Q_SLOTS:
         QFETCH(bool, found);
         QFETCH(QString, folderName);
         if (!folderName.isEmpty()) {
-            folder_ = std::make_unique<ProgramFolder>(folderName);
-            folder_->writeMapFiles();
+            f_.reset(); // its platform fakes go before the new ones come
+            f_ = std::make_unique<MainWindowFixture>(folderName);
         }
         // A configured pictures folder, to see that it is the one read.
-        folder_->writeConfig(QStringLiteral("[folders]\npics=Bilder\n"));
+        f_->folder().writeConfig(QStringLiteral("[folders]\npics=Bilder\n"));
         writePicture(QStringLiteral("Bilder/animals/wolf.jpg"), QSize(40, 30));
-        folder_->writeText(QStringLiteral("Bilder/notes.jpg"), QStringLiteral("no picture"));
+        f_->folder().writeText(QStringLiteral("Bilder/notes.jpg"), QStringLiteral("no picture"));
         if (!index.isEmpty())
-            folder_->writeText(QStringLiteral("Bilder/pic.ini"), index);
-        start();
+            f_->folder().writeText(QStringLiteral("Bilder/pic.ini"), index);
+        f_->start();
         const auto window = load(QStringLiteral(" Wolf "));
         const QImage shown = window->picPortrait->pixmap().toImage();
         if (found) {
@@ -238,10 +207,11 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, translated);
         QFETCH(QString, text);
-        folder_->writeText(QStringLiteral("info.data"), kGermanInfo);
+        f_->folder().writeText(QStringLiteral("info.data"), kGermanInfo);
         if (!translated.isNull())
-            folder_->writeText(QStringLiteral("LANG/%1/info.data").arg(language), translated);
-        folder_->writeText(QStringLiteral("PICS/pic.ini"), QStringLiteral("[pics]\nFuchs=fox.png"));
+            f_->folder().writeText(QStringLiteral("LANG/%1/info.data").arg(language), translated);
+        f_->folder().writeText(QStringLiteral("PICS/pic.ini"),
+                               QStringLiteral("[pics]\nFuchs=fox.png"));
         writePicture(QStringLiteral("PICS/fox.png"), QSize(30, 20));
         startWithPack(language, kPackEntities);
 
@@ -267,34 +237,34 @@ private Q_SLOTS:
         QFETCH(QString, pack);
         QFETCH(QString, caption);
         if (pack.isNull())
-            start();
+            f_->start();
         else
             startWithPack(QStringLiteral("English"), pack);
         QCOMPARE(load(QStringLiteral("Wolf"))->btnClose->text(), caption);
     }
 
     void showForIsModalAndLoadsAnew() {
-        folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Erster"));
-        start();
-        main_->INFO_BOX_ENTITY = QStringLiteral("Wolf");
+        f_->folder().writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Erster"));
+        f_->start();
+        f_->window().INFO_BOX_ENTITY = QStringLiteral("Wolf");
         QStringList texts;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             // The main window's own, so that it stays above the main window.
-            QCOMPARE(dialog->parentWidget(), main_.get());
+            QCOMPARE(dialog->parentWidget(), &f_->window());
             texts.append(
                 dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtInfo"))->toPlainText());
             // Placed before it is shown, so up to the frame, which is known
             // only afterwards.
             const QPoint offset =
-                dialog->frameGeometry().center() - main_->frameGeometry().center();
+                dialog->frameGeometry().center() - f_->window().frameGeometry().center();
             QVERIFY(qAbs(offset.x()) <= dialog->frameGeometry().width() - dialog->width());
             QVERIFY(qAbs(offset.y()) <= dialog->frameGeometry().height() - dialog->height());
         };
-        frmInfo::showFor(main_.get());
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWolf=Zweiter Text"));
-        frmInfo::showFor(main_.get());
-        QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmInfo", "frmInfo"}));
+        frmInfo::showFor(&f_->window());
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWolf=Zweiter Text"));
+        frmInfo::showFor(&f_->window());
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList({"frmInfo", "frmInfo"}));
         QCOMPARE(texts, QStringList({"Erster", "Zweiter Text"}));
     }
 
@@ -312,26 +282,26 @@ private Q_SLOTS:
     void keysClose() {
         QFETCH(int, key);
         QFETCH(bool, inText);
-        start();
+        f_->start();
         bool closed = false;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             auto* window = static_cast<frmInfo*>(dialog);
             QWidget* target = inText ? static_cast<QWidget*>(window->txtInfo) : window->picPortrait;
             QTest::keyClick(target, Qt::Key(key));
             closed = !dialog->isVisible();
         };
-        frmInfo::showFor(main_.get());
+        frmInfo::showFor(&f_->window());
         QVERIFY(closed);
     }
 
     void closeButtonCloses() {
-        start();
-        fake_->modalDialogs.onShow = [](QDialog* dialog) {
+        f_->start();
+        f_->fake().modalDialogs.onShow = [](QDialog* dialog) {
             QTest::mouseClick(static_cast<frmInfo*>(dialog)->btnClose, Qt::LeftButton);
             QVERIFY(!dialog->isVisible());
         };
-        frmInfo::showFor(main_.get());
-        QCOMPARE(fake_->modalDialogs.shown, QStringList({"frmInfo"}));
+        frmInfo::showFor(&f_->window());
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList({"frmInfo"}));
     }
 };
 

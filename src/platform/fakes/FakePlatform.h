@@ -15,7 +15,7 @@ namespace platform {
 // Every service replaced by its fake for the object's lifetime:
 //
 //     platform::FakePlatform fake;
-//     window.openHelp();
+//     main.miHelp_Click(); // main: a started frmMain, German in effect
 //     QCOMPARE(fake.shell.calls.size(), 1);
 //
 // The destructor puts the real services back.
