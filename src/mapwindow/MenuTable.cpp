@@ -125,6 +125,8 @@ constexpr Entry regionMenu(Map map) {
 
 constexpr Entry regionPerks(Map map) {
     const RegionTable::Region& r = *RegionTable::find(map);
+    if (!RegionTable::teachesPerks(r))
+        throw "a region that teaches no perks has no perks item"; // stops the build
     return perks(r.perksItem, r.menu, map, "Perks");
 }
 
