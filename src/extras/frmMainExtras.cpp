@@ -6,12 +6,11 @@
 #include "extras/frmExtras.h"
 #include "extras/frmPrint.h"
 #include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/RegionTable.h"
 
 #include <QAction>
 #include <QDate>
 #include <QWidget>
-
-#include <utility>
 
 void frmMain::miPrint_Click() {
     frmPrint::showFor(this);
@@ -31,15 +30,10 @@ platform::Printers::Outcome frmMain::PrintForm(QString* error) {
 }
 
 QString frmMain::printName() const {
-    const std::pair<const QString*, const char*> regions[] = {{&DATA_HALVENOR, "mnuHalvenor"},
-                                                              {&DATA_KELSTRAND, "mnuKelstrand"},
-                                                              {&DATA_DURASHI, "mnuDurashi"},
-                                                              {&DATA_ULMARAK, "mnuUlMarak"},
-                                                              {&DATA_ancestors, "mnuancestors"}};
     QString region;
-    for (const auto& [data, menu] : regions) {
-        if (*data == gLastView.Data)
-            region = menuAction(QString::fromLatin1(menu))->text();
+    for (const RegionTable::Region& shown : RegionTable::regions()) {
+        if (dataPath(shown.map) == gLastView.Data)
+            region = menuAction(QString::fromLatin1(shown.menu))->text();
     }
     region.remove(QLatin1Char('&'));
     // A pack's caption may hold what a file name cannot.

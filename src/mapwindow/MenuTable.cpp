@@ -1,8 +1,11 @@
 #include "mapwindow/MenuTable.h"
 
+#include "mapwindow/RegionTable.h"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 namespace MenuTable {
 namespace {
@@ -81,26 +84,51 @@ constexpr Entry keyed(Entry e, const char* langKey) {
 
 // The hidden menu bar entries are a word between runs of dashes; counting
 // dashes in a literal is error-prone, so they are built from the counts.
-template <std::size_t Left, std::size_t Right, std::size_t N>
-constexpr std::array<char, Left + N + Right> dashed(const char (&word)[N]) {
-    std::array<char, Left + N + Right> s{};
+constexpr std::size_t kDashedSize = 80; // the longest caption, 79 dashes, and its end
+
+constexpr std::array<char, kDashedSize> dashed(std::size_t left, std::string_view word,
+                                               std::size_t right) {
+    std::array<char, kDashedSize> s{};
     std::size_t i = 0;
-    for (std::size_t k = 0; k < Left; ++k)
-        s[i++] = '-';
-    for (std::size_t k = 0; k + 1 < N; ++k)
-        s[i++] = word[k];
-    for (std::size_t k = 0; k < Right; ++k)
-        s[i++] = '-';
-    s[i] = '\0';
+    for (std::size_t k = 0; k < left; ++k)
+        s.at(i++) = '-';
+    for (const char c : word)
+        s.at(i++) = c;
+    for (std::size_t k = 0; k < right; ++k)
+        s.at(i++) = '-';
+    s.at(i) = '\0';
     return s;
 }
 
-constexpr auto x1Caption = dashed<28, 40>("HALVENOR");
-constexpr auto x2Caption = dashed<30, 38>("KELSTRAND");
-constexpr auto x3Caption = dashed<33, 37>("DURASHI");
-constexpr auto x4Caption = dashed<38, 30>("Ul MARAK");
-constexpr auto x5Caption = dashed<36, 25>("AHNENGRÄBER");
-constexpr auto rule = dashed<79, 0>("");
+// The captions of the regions' dashed entries, in the rows' order.
+constexpr auto regionDashes = [] {
+    std::array<std::array<char, kDashedSize>, RegionTable::kCount> captions{};
+    for (std::size_t i = 0; i < RegionTable::kCount; ++i) {
+        const RegionTable::Region& r = RegionTable::kRegions[i];
+        captions.at(i) = dashed(r.dashesBefore, r.dashedWord, r.dashesAfter);
+    }
+    return captions;
+}();
+
+constexpr auto rule = dashed(79, "", 0);
+
+// A region's entries on the menu bar, and its perks item, as its row gives them.
+constexpr Entry regionDashed(Map map) {
+    return hidden(RegionTable::find(map)->dashedEntry,
+                  regionDashes.at(RegionTable::indexOf(map)).data());
+}
+
+constexpr Entry regionMenu(Map map) {
+    const RegionTable::Region& r = *RegionTable::find(map);
+    return menu(r.menu, nullptr, r.menuCaption, r.menuEnglish);
+}
+
+constexpr Entry regionPerks(Map map) {
+    const RegionTable::Region& r = *RegionTable::find(map);
+    if (!RegionTable::teachesPerks(r))
+        throw "a region that teaches no perks has no perks item"; // stops the build
+    return perks(r.perksItem, r.menu, map, "Perks");
+}
 
 constexpr Entry table[] = {
     // mnuFile
@@ -114,10 +142,10 @@ constexpr Entry table[] = {
     cmd("miUpdate", "mnuFile", "Sarnholt &3 Patch runterladen", "Ctrl+G", "&Download Vusk patch"),
     sep("sep15", "mnuFile"),
     cmd("miQuit", "mnuFile", "&Beenden", "Ctrl+W", "&Quit"),
-    hidden("X1", x1Caption.data()),
+    regionDashed(Halvenor),
 
     // mnuHalvenor
-    menu("mnuHalvenor", nullptr, "&Halvenor", "Halvenor"),
+    regionMenu(Halvenor),
 
     // mnuHalvenorPersons
     menu("mnuHalvenorPersons", "mnuHalvenor", "&Personen", "Persons"),
@@ -233,11 +261,11 @@ constexpr Entry table[] = {
     cat("miHalvenorRebelCamps", "mnuHalvenorPlacesAndLocations", "&Rebellenlager", Halvenor,
         "rebel camps", View::Shown, "Rebel camps"),
     sep("sep200", "mnuHalvenor"),
-    perks("miHalvenorPerks", "mnuHalvenor", Halvenor, "Perks"),
-    hidden("x2", x2Caption.data()),
+    regionPerks(Halvenor),
+    regionDashed(Kelstrand),
 
     // mnuKelstrand
-    menu("mnuKelstrand", nullptr, "&Kelstrand", "Kelstrand"),
+    regionMenu(Kelstrand),
 
     // mnuKelstrandPersons
     menu("mnuKelstrandPersons", "mnuKelstrand", "&Personen", "Persons"),
@@ -322,11 +350,11 @@ constexpr Entry table[] = {
     cat("miKelstrandTombOfancestors", "mnuKelstrandPlacesAndLocations", "&Ahnengräber", Kelstrand,
         "tomb_of_ancestors", View::Shown, "Tomb of ancestors"),
     sep("sep201", "mnuKelstrand"),
-    perks("miKelstrandPerks", "mnuKelstrand", Kelstrand, "Perks"),
-    hidden("x3", x3Caption.data()),
+    regionPerks(Kelstrand),
+    regionDashed(Durashi),
 
     // mnuDurashi
-    menu("mnuDurashi", nullptr, "&Durashi", "Durashi"),
+    regionMenu(Durashi),
 
     // mnuDurashiPersons
     menu("mnuDurashiPersons", "mnuDurashi", "&Personen", "Persons"),
@@ -439,12 +467,12 @@ constexpr Entry table[] = {
     cat("miDurashiTombs", "mnuDurashiPlacesAndLocations", "Gr&äber mit Beilagen", Durashi, "tombs",
         View::Hidden, "Tombs"),
     sep("sep2", "mnuDurashi"),
-    perks("miDurashiPerks", "mnuDurashi", Durashi, "Perks"),
+    regionPerks(Durashi),
     divider("sep13"),
-    hidden("x4", x4Caption.data()),
+    regionDashed(UlMarak),
 
     // mnuUlMarak
-    menu("mnuUlMarak", nullptr, "&Ul Marak", "Ul Marak"),
+    regionMenu(UlMarak),
     menu("mnuUlMarakPersons", "mnuUlMarak", "&Personen", "Persons"),
     cat("miUlMarakNPCs", "mnuUlMarakPersons", "&NPCs", UlMarak, "NPC", View::Shown, "NPCs"),
     sep("sep31", "mnuUlMarak"),
@@ -465,10 +493,10 @@ constexpr Entry table[] = {
     menu("mnuUlMarakPlacesAndLocations", "mnuUlMarak", "&Orte und Plätze", "Places and locations"),
     cat("miUlMarakPlaces", "mnuUlMarakPlacesAndLocations", "&Orte", UlMarak, "places", View::Shown,
         "Places"),
-    hidden("x5", x5Caption.data()),
+    regionDashed(Ancestors),
 
     // mnuancestors
-    menu("mnuancestors", nullptr, "A&hnengräber", "Ancestors"),
+    regionMenu(Ancestors),
     menu("mnuancestorsPersons", "mnuancestors", "&Personen", "Persons"),
     cat("miancestorsNPCs", "mnuancestorsPersons", "&NPCs", Ancestors, "NPC", View::List, "NPCs"),
     sep("sep73", "mnuancestorsPersons"),

@@ -7,6 +7,7 @@
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
 #include "platform/Application.h"
@@ -284,6 +285,16 @@ QMenu* frmMain::submenu(const QString& name) const {
     return menus_.value(name);
 }
 
+const QString& frmMain::dataPath(MenuTable::Map map) const {
+    static const QString none;
+    return RegionTable::find(map) ? dataPaths_.at(RegionTable::indexOf(map)) : none;
+}
+
+const QString& frmMain::picturePath(MenuTable::Map map) const {
+    static const QString none;
+    return RegionTable::find(map) ? picturePaths_.at(RegionTable::indexOf(map)) : none;
+}
+
 bool frmMain::Form_Initialize() {
     emptySearchCache();
     gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
@@ -355,17 +366,14 @@ bool frmMain::Form_Load() {
     cboItems->hide();
 
     const QString folder = programFolder_ + QLatin1Char('/');
-    DATA_HALVENOR = folder + QStringLiteral("halvenor.data");
-    DATA_KELSTRAND = folder + QStringLiteral("kelstrand.data");
-    DATA_DURASHI = folder + QStringLiteral("durashi.data");
-    DATA_ULMARAK = folder + QStringLiteral("ulmarak.data");
-    DATA_ancestors = folder + QStringLiteral("ancestors.data");
+    for (const RegionTable::Region& region : RegionTable::regions()) {
+        const QString stem = folder + QString::fromLatin1(region.stem);
+        dataPaths_.at(RegionTable::indexOf(region.map)) =
+            stem + QLatin1String(RegionTable::kDataSuffix);
+        picturePaths_.at(RegionTable::indexOf(region.map)) =
+            stem + QLatin1String(RegionTable::kPictureSuffix);
+    }
     DATA_INFO = folder + QStringLiteral("info.data");
-    MAP_HALVENOR = folder + QStringLiteral("halvenor.jpg");
-    MAP_KELSTRAND = folder + QStringLiteral("kelstrand.jpg");
-    MAP_DURASHI = folder + QStringLiteral("durashi.jpg");
-    MAP_ULMARAK = folder + QStringLiteral("ulmarak.jpg");
-    MAP_ancestors = folder + QStringLiteral("ancestors.jpg");
 
     QDir::setCurrent(programFolder_);
 
@@ -376,12 +384,13 @@ bool frmMain::Form_Load() {
     gLangPath = folder + gLangFolder + QLatin1Char('/');
     gLangFile = gLangPath + gLanguage + QLatin1Char('/') + gLanguage + QStringLiteral(".lng");
 
-    for (const QString* mapFile :
-         {&DATA_HALVENOR, &DATA_KELSTRAND, &DATA_DURASHI, &DATA_ULMARAK, &DATA_ancestors,
-          &MAP_HALVENOR, &MAP_KELSTRAND, &MAP_DURASHI, &MAP_ULMARAK, &MAP_ancestors}) {
-        if (!FileSystem::FileExists(*mapFile)) {
-            FileNotFound(*mapFile);
-            return false;
+    // The data files, then the pictures, each in the rows' order.
+    for (const auto* paths : {&dataPaths_, &picturePaths_}) {
+        for (const QString& mapFile : *paths) {
+            if (!FileSystem::FileExists(mapFile)) {
+                FileNotFound(mapFile);
+                return false;
+            }
         }
     }
 

@@ -7,7 +7,11 @@
 #include <QStringList>
 
 #include "mapwindow/MapOperations.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "platform/Printers.h"
+
+#include <array>
 
 class QAction;
 class QComboBox;
@@ -17,10 +21,6 @@ class QMenu;
 class QToolButton;
 class ctlLocation;
 
-namespace MenuTable {
-struct Entry;
-}
-
 // The main window: the maps, their menus and the entity markers. It is the
 // start form and owns every window it opens, each handed it. The search and
 // the perk browser show their results on its map through its MapOperations;
@@ -28,6 +28,11 @@ struct Entry;
 // start picture back, on the window itself.
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
+
+    // The regions' data files and pictures in the rows' order, set at
+    // start-up; the public paths below name their slots.
+    std::array<QString, RegionTable::kCount> dataPaths_;
+    std::array<QString, RegionTable::kCount> picturePaths_;
 
 public:
     // programFolder: the folder of the program's files (the executable's
@@ -48,10 +53,23 @@ public:
 
     const QString& programFolder() const { return programFolder_; }
 
+    // A region's data file and picture in the program folder, set at
+    // start-up; empty for Map::None.
+    const QString& dataPath(MenuTable::Map map) const;
+    const QString& picturePath(MenuTable::Map map) const;
+
     // Public paths, set at start-up.
-    QString DATA_HALVENOR, DATA_KELSTRAND, DATA_DURASHI, DATA_ULMARAK, DATA_ancestors;
+    const QString& DATA_HALVENOR = dataPath(MenuTable::Map::Halvenor);
+    const QString& DATA_KELSTRAND = dataPath(MenuTable::Map::Kelstrand);
+    const QString& DATA_DURASHI = dataPath(MenuTable::Map::Durashi);
+    const QString& DATA_ULMARAK = dataPath(MenuTable::Map::UlMarak);
+    const QString& DATA_ancestors = dataPath(MenuTable::Map::Ancestors);
     QString DATA_INFO;
-    QString MAP_HALVENOR, MAP_KELSTRAND, MAP_DURASHI, MAP_ULMARAK, MAP_ancestors;
+    const QString& MAP_HALVENOR = picturePath(MenuTable::Map::Halvenor);
+    const QString& MAP_KELSTRAND = picturePath(MenuTable::Map::Kelstrand);
+    const QString& MAP_DURASHI = picturePath(MenuTable::Map::Durashi);
+    const QString& MAP_ULMARAK = picturePath(MenuTable::Map::UlMarak);
+    const QString& MAP_ancestors = picturePath(MenuTable::Map::Ancestors);
     // The entity the information window shows, as displayed.
     QString INFO_BOX_ENTITY;
     // The picture imgMap shows as designed, kept to be put back.

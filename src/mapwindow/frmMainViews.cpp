@@ -8,6 +8,7 @@
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "platform/PathResolver.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -469,41 +470,21 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::categoryCommand(const MenuTable::Entry& entry) {
-    struct Region {
-        const QString* map;
-        const QString* data;
-        const char* menu;
-    };
-    Region region{};
-    switch (entry.map) {
-    case MenuTable::Map::Halvenor:
-        region = {&MAP_HALVENOR, &DATA_HALVENOR, "mnuHalvenor"};
-        break;
-    case MenuTable::Map::Kelstrand:
-        region = {&MAP_KELSTRAND, &DATA_KELSTRAND, "mnuKelstrand"};
-        break;
-    case MenuTable::Map::Durashi:
-        region = {&MAP_DURASHI, &DATA_DURASHI, "mnuDurashi"};
-        break;
-    case MenuTable::Map::UlMarak:
-        region = {&MAP_ULMARAK, &DATA_ULMARAK, "mnuUlMarak"};
-        break;
-    case MenuTable::Map::Ancestors:
-        region = {&MAP_ancestors, &DATA_ancestors, "mnuancestors"};
-        break;
-    case MenuTable::Map::None:
+    const RegionTable::Region* region = RegionTable::find(entry.map);
+    if (!region)
         return;
-    }
+    const QString& map = picturePath(entry.map);
+    const QString& data = dataPath(entry.map);
     const QString kind = QString::fromUtf8(entry.kind);
     if (entry.view == MenuTable::View::List || entry.view == MenuTable::View::ListThenHidden)
-        Change(*region.map, *region.data, kind);
+        Change(map, data, kind);
     if (entry.view == MenuTable::View::List)
         return;
     // The captions as they stand now, "&" included.
-    const QString header = menuAction(QString::fromLatin1(region.menu))->text() +
+    const QString header = menuAction(QString::fromLatin1(region->menu))->text() +
                            QStringLiteral(": ") +
                            menuAction(QString::fromLatin1(entry.name))->text();
-    ChangeMulti(*region.map, *region.data, kind, header, entry.view != MenuTable::View::Shown);
+    ChangeMulti(map, data, kind, header, entry.view != MenuTable::View::Shown);
 }
 
 void frmMain::InfoMulti(const QString& nameX) {

@@ -3,22 +3,14 @@
 #include "mapwindow/frmMain.h"
 
 #include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "perks/PerksGlobals.h"
 #include "perks/frmPerks.h"
 
 void frmMain::perksCommand(const MenuTable::Entry& entry) {
-    switch (entry.map) {
-    case MenuTable::Map::Halvenor:
-        gPerksDataFile = DATA_HALVENOR;
-        break;
-    case MenuTable::Map::Kelstrand:
-        gPerksDataFile = DATA_KELSTRAND;
-        break;
-    case MenuTable::Map::Durashi:
-        gPerksDataFile = DATA_DURASHI;
-        break;
-    default:
-        return; // the small maps teach no perks
-    }
+    const RegionTable::Region* region = RegionTable::find(entry.map);
+    if (!region || !RegionTable::teachesPerks(*region))
+        return;
+    gPerksDataFile = dataPath(entry.map);
     frmPerks::showFor(this);
 }

@@ -4,6 +4,7 @@
 #include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "perks/PerkTable.h"
 #include "perks/PerksGlobals.h"
@@ -17,8 +18,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <array>
-
 namespace {
 
 const QString kSection = QStringLiteral("frmPerks");
@@ -28,25 +27,14 @@ const QString kRootKey = QStringLiteral("root");
 constexpr int kClientWidthTwips = 5895;
 constexpr int kClientHeightTwips = 8145;
 
-struct Region {
-    QLatin1String dataFile;
-    QLatin1String name; // German, as the data files and packs know it
-    QLatin1String teachersKey;
-};
-
-constexpr std::array<Region, 3> kRegions{{
-    {QLatin1String("halvenor.data"), QLatin1String("Halvenor"),
-     QLatin1String("HalvenorTeachersFor")},
-    {QLatin1String("kelstrand.data"), QLatin1String("Kelstrand"),
-     QLatin1String("KelstrandTeachersFor")},
-    {QLatin1String("durashi.data"), QLatin1String("Durashi"), QLatin1String("DurashiTeachersFor")},
-}};
-
-// The region whose data file the path names; the last one named wins.
-const Region* regionOf(const QString& dataFile) {
-    const Region* found = nullptr;
-    for (const Region& region : kRegions) {
-        if (StringOps::Contains(dataFile, region.dataFile))
+// The region whose data file the path names: one Contains test per region
+// that teaches perks, in the rows' order; a later test that holds wins.
+const RegionTable::Region* regionOf(const QString& dataFile) {
+    const RegionTable::Region* found = nullptr;
+    for (const RegionTable::Region& region : RegionTable::regions()) {
+        if (RegionTable::teachesPerks(region) &&
+            StringOps::Contains(dataFile, QString::fromLatin1(region.stem) +
+                                              QLatin1String(RegionTable::kDataSuffix)))
             found = &region;
     }
     return found;
@@ -107,8 +95,8 @@ void frmPerks::showFor(frmMain* main) {
 }
 
 void frmPerks::Form_Load() {
-    if (const Region* region = regionOf(gPerksDataFile))
-        RegionName = region->name;
+    if (const RegionTable::Region* region = regionOf(gPerksDataFile))
+        RegionName = QString::fromUtf8(region->name);
     if (GermanInEffect())
         INIT_GERMAN();
     else
@@ -202,15 +190,15 @@ void frmPerks::btnShow_Click() {
     if (key == kRootKey || key.size() == 1)
         return;
 
-    const Region* region = regionOf(gPerksDataFile);
+    const RegionTable::Region* region = regionOf(gPerksDataFile);
     QString header;
     if (GermanInEffect()) {
         if (region)
-            header = region->name + QStringLiteral(": Lehrer für ");
+            header = QString::fromUtf8(region->name) + QStringLiteral(": Lehrer für ");
         header += perk->text(0);
     } else {
         if (region)
-            header = LanguageText(kSection, region->teachersKey, QString());
+            header = LanguageText(kSection, QString::fromLatin1(region->teachersKey), QString());
         header += QLatin1Char(' ') + perk->text(0);
     }
 

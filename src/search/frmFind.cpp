@@ -5,6 +5,7 @@
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
@@ -185,14 +186,8 @@ void frmFind::btnFind_Click() {
         // box below waits for the user outside it.
         const IniOps::ReadScope scope;
         if (!gFinderBuilt) {
-            const std::pair<const QString*, const QString*> maps[] = {
-                {&main->DATA_HALVENOR, &main->MAP_HALVENOR},
-                {&main->DATA_KELSTRAND, &main->MAP_KELSTRAND},
-                {&main->DATA_DURASHI, &main->MAP_DURASHI},
-                {&main->DATA_ULMARAK, &main->MAP_ULMARAK},
-                {&main->DATA_ancestors, &main->MAP_ancestors}};
-            for (const auto& [data, map] : maps) {
-                if (!CacheEntities(*data, *map)) {
+            for (const RegionTable::Region& region : RegionTable::regions()) {
+                if (!CacheEntities(main->dataPath(region.map), main->picturePath(region.map))) {
                     EmptyFinder(); // the program has ended
                     return;
                 }

@@ -56,13 +56,24 @@ void ProgramFolder::remove(const QString& relative) {
     QFile::remove(filePath(relative));
 }
 
+QString ProgramFolder::dataFileOf(const RegionTable::Region& region) {
+    return QString::fromLatin1(region.stem) + QLatin1String(RegionTable::kDataSuffix);
+}
+
+QString ProgramFolder::pictureFileOf(const RegionTable::Region& region) {
+    return QString::fromLatin1(region.stem) + QLatin1String(RegionTable::kPictureSuffix);
+}
+
 const QStringList& ProgramFolder::mapFileNames() {
-    static const QStringList names = {
-        QStringLiteral("halvenor.data"),  QStringLiteral("kelstrand.data"),
-        QStringLiteral("durashi.data"),   QStringLiteral("ulmarak.data"),
-        QStringLiteral("ancestors.data"), QStringLiteral("halvenor.jpg"),
-        QStringLiteral("kelstrand.jpg"),  QStringLiteral("durashi.jpg"),
-        QStringLiteral("ulmarak.jpg"),    QStringLiteral("ancestors.jpg")};
+    static const QStringList names = [] {
+        QStringList data;
+        QStringList pictures;
+        for (const RegionTable::Region& region : RegionTable::regions()) {
+            data.append(dataFileOf(region));
+            pictures.append(pictureFileOf(region));
+        }
+        return data + pictures;
+    }();
     return names;
 }
 

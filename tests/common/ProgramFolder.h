@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mapwindow/RegionTable.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,7 +30,11 @@ public:
     // A language pack LANG/<id>/<id>.lng.
     QString writePack(const QString& id, const QString& text);
 
-    static const QStringList& mapFileNames(); // data files first, then pictures
+    // The regions' data files first, then their pictures, in the rows' order.
+    static const QStringList& mapFileNames();
+    // A region's data file and picture, as the table names them.
+    static QString dataFileOf(const RegionTable::Region& region);
+    static QString pictureFileOf(const RegionTable::Region& region);
 
     // Folder names that a shell or a command line would read as more than a
     // name: blanks, quotes, ";", "$(...)", and "\\", a legal name on Linux.

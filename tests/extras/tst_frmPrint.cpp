@@ -1,6 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "extras/frmPrint.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "platform/SystemPrinters.h"
 #include "platform/fakes/FakePlatform.h"
@@ -189,6 +191,38 @@ private Q_SLOTS:
             const QColor c = page.pixelColor(page.width() / 2, y);
             QVERIFY2(c.blue() > 150 && c.red() < 80, "the map, not the window's grey");
         }
+    }
+
+    // The printout is named after the region menu of the map shown, its
+    // caption as it stands without "&", and the day.
+    void namedAfterTheRegionShown_data() {
+        QTest::addColumn<MenuTable::Map>("map");
+        QTest::addColumn<bool>("pack");
+        for (const RegionTable::Region& region : RegionTable::regions()) {
+            QTest::addRow("%s, German", region.stem) << region.map << false;
+            QTest::addRow("%s, pack", region.stem) << region.map << true;
+        }
+    }
+
+    void namedAfterTheRegionShown() {
+        QFETCH(MenuTable::Map, map);
+        QFETCH(bool, pack);
+        const RegionTable::Region& region = *RegionTable::find(map);
+        QString caption = QString::fromUtf8(region.menuCaption);
+        if (pack) {
+            caption = QStringLiteral("Map &") + QString::fromLatin1(region.stem);
+            f_->folder().writePack(QStringLiteral("en"),
+                                   QStringLiteral("[general]\nlanguage=English\n[menus]\n") +
+                                       QString::fromLatin1(region.menu) + QLatin1Char('=') +
+                                       caption + QLatin1Char('\n'));
+        }
+        frmMain& w = f_->start(pack ? QStringLiteral("[general]\nlanguage=en\n") : QString());
+        w.ChangeMulti(w.picturePath(map), w.dataPath(map), QStringLiteral("NPC"),
+                      QStringLiteral("Olaf"), false);
+        QVERIFY(w.PrintForm(nullptr) == platform::Printers::Outcome::Printed);
+        QCOMPARE(f_->fake().printers.jobs.last().documentName,
+                 caption.remove(QLatin1Char('&')) + QLatin1Char(' ') +
+                     QDate::currentDate().toString(Qt::ISODate));
     }
 
     void printsTheMapToAPdf() {

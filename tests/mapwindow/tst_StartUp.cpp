@@ -3,6 +3,7 @@
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "platform/QtTranslations.h"
 #include "platform/fakes/FakePlatform.h"
@@ -232,6 +233,21 @@ private Q_SLOTS:
         QTest::newRow("a picture") << QStringList{"ulmarak.jpg"} << QStringList{} << "ulmarak.jpg";
         QTest::newRow("empty picture before a missing one")
             << QStringList{"ancestors.jpg"} << QStringList{"durashi.jpg"} << "durashi.jpg";
+
+        // The ten files in the table's order, the data files first: with one
+        // file and all after it gone or empty, that one is reported.
+        QStringList order;
+        for (const RegionTable::Region& region : RegionTable::regions())
+            order.append(ProgramFolder::dataFileOf(region));
+        for (const RegionTable::Region& region : RegionTable::regions())
+            order.append(ProgramFolder::pictureFileOf(region));
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QStringList later = order.mid(i);
+            QTest::addRow("in the table's order: %s missing", qPrintable(order.at(i)))
+                << later << QStringList{} << order.at(i);
+            QTest::addRow("in the table's order: %s empty", qPrintable(order.at(i)))
+                << later.mid(1) << QStringList{order.at(i)} << order.at(i);
+        }
     }
 
     void missingMapFile() {

@@ -3,6 +3,8 @@
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "perks/PerksGlobals.h"
 #include "perks/frmPerks.h"
@@ -365,6 +367,121 @@ private Q_SLOTS:
         }
         QVERIFY(main_->DOT.at(2)->isHidden());
         QVERIFY(main_->menuAction(QStringLiteral("miPrint"))->isEnabled());
+    }
+
+    // Each region that teaches perks, opened through its perks item: its
+    // data file, its name and its teachers header as its row gives them.
+    void perksItemOfEachRegion_data() {
+        QTest::addColumn<MenuTable::Map>("map");
+        QTest::addColumn<bool>("pack");
+        for (const RegionTable::Region& region : RegionTable::regions()) {
+            if (!RegionTable::teachesPerks(region))
+                continue;
+            QTest::addRow("%s, German", region.stem) << region.map << false;
+            QTest::addRow("%s, pack", region.stem) << region.map << true;
+        }
+    }
+
+    void perksItemOfEachRegion() {
+        QFETCH(MenuTable::Map, map);
+        QFETCH(bool, pack);
+        const RegionTable::Region& region = *RegionTable::find(map);
+        const QString name = QString::fromUtf8(region.name);
+        const QString teachers = QStringLiteral("Teachers of ") + name + QLatin1Char(':');
+        folder_->writeText(ProgramFolder::dataFileOf(region),
+                           QStringLiteral("[perk archer]\nFalk=600,80\n"));
+        if (pack)
+            startWithPack(QString::fromLatin1(region.teachersKey) + QLatin1Char('=') + teachers +
+                          QLatin1Char('\n'));
+        else
+            start();
+
+        QString regionName;
+        open(QString::fromLatin1(region.perksItem), [&](frmPerks& window) {
+            regionName = window.RegionName;
+            select(window, QStringLiteral("perk archer"));
+            window.btnShow->click();
+        });
+        QCOMPARE(gPerksDataFile, main_->dataPath(map));
+        QCOMPARE(regionName, name);
+        QCOMPARE(gLastView.Data, main_->dataPath(map));
+        QCOMPARE(gLastView.Map, main_->picturePath(map));
+        QCOMPARE(gLastView.MultiCaption, pack ? teachers + QStringLiteral(" Archer")
+                                              : name + QStringLiteral(": Lehrer für Bogenschütze"));
+    }
+
+    // The region of a data path is the last of three Contains tests, on
+    // "halvenor.data", "kelstrand.data" and "durashi.data" in this order,
+    // that holds. The browser runs them over the table's rows: the same
+    // answers for paths that name any of the five data files in any order.
+    void tableOrderAnswersAsTheRule_data() {
+        QTest::addColumn<bool>("pack");
+        QTest::newRow("German") << false;
+        QTest::newRow("pack") << true;
+    }
+
+    void tableOrderAnswersAsTheRule() {
+        QFETCH(bool, pack);
+        struct Test {
+            const char* file;
+            const char* name;
+            const char* header;
+        };
+        const Test rule[] = {{"halvenor.data", "Halvenor", "H:"},
+                             {"kelstrand.data", "Kelstrand", "K:"},
+                             {"durashi.data", "Durashi", "D:"}};
+        if (pack)
+            startWithPack(QStringLiteral("HalvenorTeachersFor=H:\nKelstrandTeachersFor=K:\n"
+                                         "DurashiTeachersFor=D:\n"));
+        else
+            start();
+
+        // Every way to name up to three of the map data files in a path.
+        const QStringList files = {"halvenor.data", "kelstrand.data", "durashi.data",
+                                   "ulmarak.data", "ancestors.data"};
+        QList<QStringList> namings = {{}};
+        for (int length = 1; length <= 3; ++length) {
+            for (const QStringList& shorter : QList<QStringList>(namings)) {
+                if (shorter.size() != length - 1)
+                    continue;
+                for (const QString& file : files) {
+                    if (!shorter.contains(file))
+                        namings.append(shorter + QStringList{file});
+                }
+            }
+        }
+        QCOMPARE(namings.size(), 1 + 5 + 20 + 60);
+
+        QStringList expected;
+        QStringList answered;
+        for (qsizetype i = 0; i < namings.size(); ++i) {
+            const QString relative =
+                QStringLiteral("rule/%1/").arg(i) +
+                (namings.at(i).isEmpty() ? QStringLiteral("none.data") : namings.at(i).join('/'));
+            const QString path =
+                folder_->writeText(relative, QStringLiteral("[perk archer]\nFalk=600,80\n"));
+            QString name;
+            QString header;
+            for (const Test& test : rule) {
+                if (path.contains(QLatin1String(test.file))) {
+                    name = QString::fromLatin1(test.name);
+                    header = pack ? QString::fromLatin1(test.header)
+                                  : name + QStringLiteral(": Lehrer für ");
+                }
+            }
+            header += pack ? QStringLiteral(" Archer") : QStringLiteral("Bogenschütze");
+            expected.append(relative + QStringLiteral(" | ") + name + QStringLiteral(" | ") +
+                            header);
+
+            gPerksDataFile = path;
+            frmPerks window(main_.get());
+            window.Form_Load();
+            select(window, QStringLiteral("perk archer"));
+            window.btnShow_Click();
+            answered.append(relative + QStringLiteral(" | ") + window.RegionName +
+                            QStringLiteral(" | ") + gLastView.MultiCaption);
+        }
+        QCOMPARE(answered, expected);
     }
 
     void nothingToShow_data() {

@@ -2,6 +2,7 @@
 
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/RegionTable.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 #include "search/Finder.h"
@@ -180,6 +181,28 @@ private Q_SLOTS:
         QVERIFY(window.CacheEntities(main.DATA_KELSTRAND, main.MAP_KELSTRAND));
         QCOMPARE(cached(), QStringList({"NPC|Zora|1|1|", "NPC|Anton|2|2|"}));
         QCOMPARE(Finder.at(2).Map, main.MAP_KELSTRAND);
+    }
+
+    // The first search caches the maps in the table's order, each record
+    // with its region's data file and picture.
+    void cacheVisitsTheMapsInTableOrder() {
+        QStringList expected;
+        int place = 0;
+        for (const RegionTable::Region& region : RegionTable::regions()) {
+            ++place;
+            const QString name = QString::fromLatin1(region.stem);
+            folder_->writeText(ProgramFolder::dataFileOf(region),
+                               QStringLiteral("[NPC]\n%1=%2,%2\n").arg(name).arg(place));
+            expected.append(QStringLiteral("NPC|%1|%2|%2|").arg(name).arg(place));
+        }
+        frmMain& main = start();
+        search(QString::fromLatin1(RegionTable::regions().front().stem));
+        QCOMPARE(cached(), expected);
+        for (const RegionTable::Region& region : RegionTable::regions()) {
+            const FinderEntry& record = Finder.at(qsizetype(RegionTable::indexOf(region.map)) + 1);
+            QCOMPARE(record.Database, main.dataPath(region.map));
+            QCOMPARE(record.Map, main.picturePath(region.map));
+        }
     }
 
     void brokenLink_data() {

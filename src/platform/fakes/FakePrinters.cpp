@@ -13,7 +13,8 @@ void FakePrinters::setCurrentIndex(int index) {
         current = index;
 }
 
-Printers::Outcome FakePrinters::printWidget(QWidget* widget, const QString&, QString* error) {
+Printers::Outcome FakePrinters::printWidget(QWidget* widget, const QString& documentName,
+                                            QString* error) {
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
@@ -34,7 +35,8 @@ Printers::Outcome FakePrinters::printWidget(QWidget* widget, const QString&, QSt
         if (!renderWidgetToPage(widget, &writer, &detail))
             return fail(detail);
     }
-    jobs.append(Job{names.value(current), currentOrientation, widget->grab().toImage()});
+    jobs.append(
+        Job{names.value(current), currentOrientation, widget->grab().toImage(), documentName});
     return Outcome::Printed;
 }
 

@@ -15,6 +15,7 @@ public:
         QString device;
         int orientation = kPortrait;
         QImage page; // the widget as shown on the screen
+        QString documentName;
     };
 
     QStringList deviceNames() override { return names; }
