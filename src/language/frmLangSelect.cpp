@@ -15,8 +15,6 @@
 #include <QAction>
 #include <QLabel>
 
-#include <cstring>
-
 void frmLang::btnSelect_Click() {
     const int index = glbLang->ListIndex();
     if (index == 0)
@@ -88,9 +86,6 @@ void frmLang::restoreGermanMenuCaptions() {
         QAction* action = main->menuAction(QString::fromLatin1(entry.name));
         if (!action)
             continue;
-        // All three regions call them "Drachenwurzeln" once German is chosen.
-        action->setText(std::strcmp(entry.name, "miDurashiDragonroots") == 0
-                            ? QStringLiteral("&Drachenwurzeln")
-                            : QString::fromUtf8(entry.caption));
+        action->setText(QString::fromUtf8(MenuTable::germanCaptionAfterSwitch(entry)));
     }
 }

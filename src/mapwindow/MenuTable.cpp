@@ -82,6 +82,13 @@ constexpr Entry keyed(Entry e, const char* langKey) {
     return e;
 }
 
+// For the one entry that a switch to German gives another caption than its
+// design caption.
+constexpr Entry afterSwitch(Entry e, const char* germanCaption) {
+    e.germanAfterSwitch = germanCaption;
+    return e;
+}
+
 // The hidden menu bar entries are a word between runs of dashes; counting
 // dashes in a literal is error-prone, so they are built from the counts.
 constexpr std::size_t kDashedSize = 80; // the longest caption, 79 dashes, and its end
@@ -445,8 +452,10 @@ constexpr Entry table[] = {
 
     // mnuDurashiPlantsAndHerbs
     menu("mnuDurashiPlantsAndHerbs", "mnuDurashi", "Pflanzen und &Kräuter", "Plants and herbs"),
-    cat("miDurashiDragonroots", "mnuDurashiPlantsAndHerbs", "&Drachenwurzel", Durashi,
-        "dragonroots", View::Hidden, "Dragonroots"),
+    // A switch to German names it as the other regions name theirs.
+    afterSwitch(cat("miDurashiDragonroots", "mnuDurashiPlantsAndHerbs", "&Drachenwurzel", Durashi,
+                    "dragonroots", View::Hidden, "Dragonroots"),
+                "&Drachenwurzeln"),
     cat("miDurashiGoblinberries", "mnuDurashiPlantsAndHerbs", "&Goblinbeeren", Durashi,
         "goblinberries", View::Hidden, "Goblinberries"),
     cat("miDurashiKingsSorrels", "mnuDurashiPlantsAndHerbs", "&Kronstöckel", Durashi,

@@ -4,8 +4,9 @@
 
 // The main window's menu tree, declared once: every entry of the menu bar in
 // the order of the tree, with its German design caption, shortcut, start
-// state, what a category item shows, and the key and English default under
-// which a language pack translates it.
+// state, what a category item shows, the key and English default under
+// which a language pack translates it, and the German caption a switch back
+// to German gives it.
 namespace MenuTable {
 
 enum class EntryType {
@@ -40,7 +41,15 @@ struct Entry {
     View view = View::None;               // category items
     const char* langKey = nullptr;        // key in section "menus"; nullptr: never translated
     const char* englishDefault = nullptr; // caption when the pack has no text for langKey
+    // Translated items: the German caption a switch to German gives back,
+    // where it is not the design caption; nullptr: the design caption.
+    const char* germanAfterSwitch = nullptr;
 };
+
+// The German caption a switch to German gives a translated item.
+constexpr const char* germanCaptionAfterSwitch(const Entry& entry) {
+    return entry.germanAfterSwitch ? entry.germanAfterSwitch : entry.caption;
+}
 
 // All 242 entries, in the order of the tree (a submenu's entries follow it,
 // depth first, as the menus are built).

@@ -421,6 +421,25 @@ private Q_SLOTS:
         QCOMPARE(caption.size(), left + word.size() + right);
         QCOMPARE(caption, QString(left, '-') + word + QString(right, '-'));
     }
+
+    // A switch to German gives every translated item its design caption, but
+    // one: Durashi's dragonroots take the other regions' plural.
+    void germanAfterSwitch() {
+        QStringList differing;
+        for (const Entry& e : MenuTable::entries()) {
+            const QString after = text(MenuTable::germanCaptionAfterSwitch(e));
+            if (after == text(e.caption)) {
+                QVERIFY2(!e.germanAfterSwitch, e.name);
+                continue;
+            }
+            QVERIFY2(e.langKey, e.name);
+            differing << text(e.name) + QLatin1Char('=') + after;
+        }
+        QCOMPARE(differing, QStringList{QStringLiteral("miDurashiDragonroots=&Drachenwurzeln")});
+        QCOMPARE(
+            text(MenuTable::germanCaptionAfterSwitch(*MenuTable::find("miHalvenorDragonroots"))),
+            QStringLiteral("&Drachenwurzeln"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_MenuTable)
