@@ -77,7 +77,6 @@ private:
     void setLabelText(QLabel* label, const QString& text);
     void showGermanMetaData();
     void showMetaData(const QString& languageFile);
-    void restoreGermanMenuCaptions();
     void reportUnsavedChoice();
 
     // The built-in German caption.

@@ -4,16 +4,12 @@
 
 #include "controls/GridListbox.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/MenuTable.h"
 #include "mapwindow/frmMain.h"
 #include "platform/MessageBoxes.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
-
-#include <QAction>
-#include <QLabel>
 
 void frmLang::btnSelect_Click() {
     const int index = glbLang->ListIndex();
@@ -35,15 +31,8 @@ void frmLang::btnSelect_Click() {
                                              QStringLiteral("language"), gLangName);
 
     if (frmMain* const main = main_) {
-        if (gLanguage == QLatin1String("Deutsch")) {
-            restoreGermanMenuCaptions();
-            main->Translate_UI_DE();
-        } else {
-            main->Translate_UI();
-            main->CacheTranslationTable();
-        }
-        main->ClearUI();
-        main->imgMap->setPixmap(main->StartPicture);
+        main->switchLanguage();
+        main->resetToStartPicture();
     }
     FollowLanguageInQtTexts();
     // Told once the language is switched, so in the language now in effect.
@@ -73,19 +62,4 @@ void frmLang::reportUnsavedChoice() {
     text.replace(QLatin1String("%s"), gIniFile);
     platform::MessageBoxes::instance().show(this, platform::MessageBoxes::Icon::Critical, title,
                                             text);
-}
-
-void frmLang::restoreGermanMenuCaptions() {
-    const frmMain* const main = main_;
-    if (!main)
-        return;
-    // The captions a pack translates; the rest never change.
-    for (const MenuTable::Entry& entry : MenuTable::entries()) {
-        if (!entry.langKey)
-            continue;
-        QAction* action = main->menuAction(QString::fromLatin1(entry.name));
-        if (!action)
-            continue;
-        action->setText(QString::fromUtf8(MenuTable::germanCaptionAfterSwitch(entry)));
-    }
 }

@@ -457,6 +457,31 @@ void frmMain::CacheTranslationTable() {
     BuildTranslationTable();
 }
 
+void frmMain::switchLanguage() {
+    if (gLanguage == kGerman) {
+        restoreGermanCaptions();
+        Translate_UI_DE();
+    } else {
+        Translate_UI();
+        CacheTranslationTable();
+    }
+}
+
+void frmMain::restoreGermanCaptions() {
+    // The captions a pack translates; the rest never change.
+    for (const MenuTable::Entry& entry : MenuTable::entries()) {
+        if (!entry.langKey)
+            continue;
+        if (QAction* action = menuAction(QString::fromLatin1(entry.name)))
+            action->setText(QString::fromUtf8(MenuTable::germanCaptionAfterSwitch(entry)));
+    }
+}
+
+void frmMain::resetToStartPicture() {
+    ClearUI();
+    imgMap->setPixmap(StartPicture);
+}
+
 int frmMain::ShellExec(const QString& uri) {
     return platform::Shell::instance().execute(this, QStringLiteral("open"), uri, programFolder_);
 }

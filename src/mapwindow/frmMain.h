@@ -85,6 +85,12 @@ public:
     void Translate_UI();
     void Translate_UI_DE();
     void CacheTranslationTable();
+    // After a change of language: the texts of the language now in effect.
+    // German gets back its menu captions, then Translate_UI_DE; a pack
+    // Translate_UI, then CacheTranslationTable.
+    void switchLanguage();
+    // The map as at start: ClearUI, and imgMap shows StartPicture again.
+    void resetToStartPicture();
 
     // Opens a document or address through the shell ("open", the program
     // folder as working folder); above 32 means success.
@@ -204,6 +210,8 @@ private:
     // same proportions; centred on the screen.
     void applyFirstSize();
     QString printName() const;
+    // The built-in German caption of every item a pack translates.
+    void restoreGermanCaptions();
     // Defined beside the windows they reach: the search cache and the
     // information window belong to the search.
     void emptySearchCache();
