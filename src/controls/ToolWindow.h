@@ -23,11 +23,12 @@ enum class Placement { OnOwner, OnScreen };
 // leaves the window on its own.
 int showModal(QDialog* window, QWidget* owner, Placement placement = Placement::OnOwner);
 
-// A new window of that type for the owner, loaded (Form_Load) and shown as
-// showModal shows it; the window is gone when this returns its result.
-template <class Window, class Owner>
-int showNew(Owner* owner, Placement placement = Placement::OnOwner) {
-    Window window(owner);
+// A new window of that type made for main (what it is given of the main
+// window), loaded (Form_Load) and shown over owner as showModal shows it;
+// the window is gone when this returns its result.
+template <class Window, class Main>
+int showNew(Main* main, QWidget* owner, Placement placement = Placement::OnOwner) {
+    Window window(main);
     window.Form_Load();
     return showModal(&window, owner, placement);
 }

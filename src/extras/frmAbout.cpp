@@ -7,10 +7,10 @@
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "extras/AboutGlobals.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
-#include "mapwindow/frmMain.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "support/IniOps.h"
@@ -59,7 +59,7 @@ QFrame* makeLine(QWidget* parent, const char* name, QRect geometry, const QColor
 
 } // namespace
 
-frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmAbout::frmAbout(const MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Über..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -133,8 +133,8 @@ frmAbout::frmAbout(const frmMain* main, QWidget* parent) : QDialog(parent), main
     connect(btnOK, &QPushButton::clicked, this, &frmAbout::btnOK_Click);
 }
 
-void frmAbout::showFor(frmMain* main) {
-    ToolWindow::showNew<frmAbout>(main, ToolWindow::Placement::OnScreen);
+void frmAbout::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmAbout>(main, main->ownerWindow(), ToolWindow::Placement::OnScreen);
 }
 
 void frmAbout::Form_Load() {

@@ -4,7 +4,7 @@
 
 class QFrame;
 class QLabel;
-class frmMain;
+class MapOperations;
 class QPushButton;
 class QTimer;
 
@@ -15,11 +15,11 @@ class frmAbout : public QDialog {
 
 public:
     // main: the main window whose program folder holds the tune.
-    explicit frmAbout(const frmMain* main, QWidget* parent = nullptr);
+    explicit frmAbout(const MapOperations* main, QWidget* parent = nullptr);
 
     // Creates the box, loads it and shows it modally as the main window's
     // own, centred on the screen.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     void Form_Load();
     void Form_Unload();
@@ -51,6 +51,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const frmMain* main_;
+    const MapOperations* main_;
     bool unloaded_ = false;
 };

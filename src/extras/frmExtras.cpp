@@ -6,8 +6,8 @@
 #include "controls/GridListbox.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/frmMain.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Shell.h"
 #include "support/FileSystem.h"
@@ -46,7 +46,7 @@ QString quoted(const QString& path) {
 
 } // namespace
 
-frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmExtras::frmExtras(const MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmExtras"));
     setWindowTitle(QStringLiteral("Extras"));
     setFont(DesignFont(8, false));
@@ -78,8 +78,8 @@ frmExtras::frmExtras(const frmMain* main, QWidget* parent) : QDialog(parent), ma
     connect(glbExtras, &GridListbox::DblClick, this, &frmExtras::glbExtras_DblClick);
 }
 
-void frmExtras::showFor(frmMain* main) {
-    ToolWindow::showNew<frmExtras>(main);
+void frmExtras::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmExtras>(main, main->ownerWindow());
 }
 
 void frmExtras::Form_Load() {

@@ -5,7 +5,7 @@
 
 class GridListbox;
 class QLabel;
-class frmMain;
+class MapOperations;
 class QPushButton;
 
 // The extras window: seven documents about the game, each opened by its type
@@ -17,11 +17,11 @@ class frmExtras : public QDialog {
 
 public:
     // main: the main window whose program folder holds the documents.
-    explicit frmExtras(const frmMain* main, QWidget* parent = nullptr);
+    explicit frmExtras(const MapOperations* main, QWidget* parent = nullptr);
 
     // Creates the window, loads it and shows it modally as the main window's
     // own, centred on it.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     void Form_Load();
     void btnSelect_Click();
@@ -45,5 +45,5 @@ private:
     QString documentPath(const QString& File) const;
     QString programFolder() const;
 
-    const frmMain* main_;
+    const MapOperations* main_;
 };

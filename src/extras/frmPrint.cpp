@@ -4,7 +4,7 @@
 #include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
-#include "mapwindow/frmMain.h"
+#include "mapwindow/MapOperations.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Printers.h"
 #include "support/Language.h"
@@ -27,7 +27,7 @@ QString packText(const char* key, const char* englishDefault) {
 
 } // namespace
 
-frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmPrint::frmPrint(MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("Karte Drucken"));
     setFont(DesignFont(8, false));
@@ -73,8 +73,8 @@ frmPrint::frmPrint(frmMain* main, QWidget* parent) : QDialog(parent), main_(main
     connect(btnCancel, &QPushButton::clicked, this, &frmPrint::btnCancel_Click);
 }
 
-void frmPrint::showFor(frmMain* main) {
-    ToolWindow::showNew<frmPrint>(main);
+void frmPrint::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmPrint>(main, main->ownerWindow());
 }
 
 void frmPrint::Form_Load() {

@@ -6,7 +6,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+class MapOperations;
 
 // The print window: a printer and the orientation, then the main window as
 // shown on the screen, on one page.
@@ -15,11 +15,11 @@ class frmPrint : public QDialog {
 
 public:
     // main: the main window that is printed.
-    explicit frmPrint(frmMain* main, QWidget* parent = nullptr);
+    explicit frmPrint(MapOperations* main, QWidget* parent = nullptr);
 
     // Creates the window, loads it and shows it modally as the main window's
     // own, centred on it.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     void Form_Load();
     void cboPrinters_Click();
@@ -35,5 +35,5 @@ public:
     QPushButton* btnCancel = nullptr;
 
 private:
-    frmMain* main_;
+    MapOperations* main_;
 };

@@ -9,9 +9,9 @@
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "language/EnumFoldersEx.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
-#include "mapwindow/frmMain.h"
 #include "platform/PathResolver.h"
 #include "platform/Shell.h"
 #include "platform/ShellTarget.h"
@@ -87,7 +87,7 @@ void resetLanguageChooserForTests() {
     frmLang::HyperLinks() = Hyperlinks();
 }
 
-frmLang::frmLang(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmLang::frmLang(MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmLang"));
     setWindowTitle(germanCaption());
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
@@ -190,8 +190,8 @@ void frmLang::setLabelText(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
-void frmLang::showFor(frmMain* main) {
-    ToolWindow::showNew<frmLang>(main);
+void frmLang::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmLang>(main, main->ownerWindow());
 }
 
 void frmLang::Form_Load() {

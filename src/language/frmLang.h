@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <QStringList>
 
-class frmMain;
 class GridListItem;
 class GridListbox;
 class Hyperlinks;
+class MapOperations;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,11 +21,11 @@ class frmLang : public QDialog {
 
 public:
     // main: the main window the chosen language is applied to.
-    explicit frmLang(frmMain* main, QWidget* parent = nullptr);
+    explicit frmLang(MapOperations* main, QWidget* parent = nullptr);
 
     // Loads a new chooser and shows it modally as the main window's own,
     // centred on it; returns when it has closed.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     // Lists the languages, marks the one in effect and shows its metadata.
     void Form_Load();
@@ -82,7 +82,7 @@ private:
     // The built-in German caption.
     static QString germanCaption();
 
-    frmMain* main_;
+    MapOperations* main_;
 };
 
 // The chooser's link records back to none (tests).

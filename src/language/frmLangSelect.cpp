@@ -3,8 +3,8 @@
 #include "language/frmLang.h"
 
 #include "controls/GridListbox.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/frmMain.h"
 #include "platform/MessageBoxes.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
@@ -30,7 +30,7 @@ void frmLang::btnSelect_Click() {
     const bool saved = IniOps::WriteIniValue(gIniFile, QStringLiteral("general"),
                                              QStringLiteral("language"), gLangName);
 
-    if (frmMain* const main = main_) {
+    if (MapOperations* const main = main_) {
         main->switchLanguage();
         main->resetToStartPicture();
     }

@@ -477,6 +477,10 @@ void frmMain::restoreGermanCaptions() {
     }
 }
 
+void frmMain::enableFindAgain() {
+    menuAction(QStringLiteral("miFindAgain"))->setEnabled(true);
+}
+
 void frmMain::resetToStartPicture() {
     ClearUI();
     imgMap->setPixmap(StartPicture);

@@ -22,10 +22,10 @@ class QToolButton;
 class ctlLocation;
 
 // The main window: the maps, their menus and the entity markers. It is the
-// start form and owns every window it opens, each handed it. The search and
-// the perk browser show their results on its map through its MapOperations;
-// applying a language retranslates the window, clears the map and puts the
-// start picture back, on the window itself.
+// start form and owns every window it opens. Those windows are handed its
+// MapOperations: the search and the perk browser show their results on its
+// map, the language chooser switches its texts and puts the start picture
+// back, the print window prints it.
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
@@ -44,6 +44,11 @@ public:
     void ShowPerkTeachers(const QString& dataFile, const QString& kind,
                           const QString& header) override;
     QString InfoBoxEntity() const override { return INFO_BOX_ENTITY; }
+    void resetToStartPicture() override;
+    void switchLanguage() override;
+    void enableFindAgain() override;
+    const QString& infoDataPath() const override { return DATA_INFO; }
+    QWidget* ownerWindow() override { return this; }
 
     // Start-up: reads the configuration, checks the map files (a missing one
     // ends the program), shows the window, sets up the language and opens the
@@ -51,12 +56,12 @@ public:
     // Returns false when the program was ended.
     bool Form_Initialize();
 
-    const QString& programFolder() const { return programFolder_; }
+    const QString& programFolder() const override { return programFolder_; }
 
     // A region's data file and picture in the program folder, set at
     // start-up; empty for Map::None.
-    const QString& dataPath(MenuTable::Map map) const;
-    const QString& picturePath(MenuTable::Map map) const;
+    const QString& dataPath(MenuTable::Map map) const override;
+    const QString& picturePath(MenuTable::Map map) const override;
 
     // Public paths, set at start-up.
     const QString& DATA_HALVENOR = dataPath(MenuTable::Map::Halvenor);
@@ -85,12 +90,6 @@ public:
     void Translate_UI();
     void Translate_UI_DE();
     void CacheTranslationTable();
-    // After a change of language: the texts of the language now in effect.
-    // German gets back its menu captions, then Translate_UI_DE; a pack
-    // Translate_UI, then CacheTranslationTable.
-    void switchLanguage();
-    // The map as at start: ClearUI, and imgMap shows StartPicture again.
-    void resetToStartPicture();
 
     // Opens a document or address through the shell ("open", the program
     // folder as working folder); above 32 means success.
@@ -125,7 +124,7 @@ public:
     void miAbout_Click();
     // Prints the client area as shown on one page of the current printer,
     // named after the map's region and the day.
-    platform::Printers::Outcome PrintForm(QString* error);
+    platform::Printers::Outcome PrintForm(QString* error) override;
     void miFindAgain_Click();
     // A perks item of a region menu: the perk browser of that region.
     void perksCommand(const MenuTable::Entry& entry);

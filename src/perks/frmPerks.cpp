@@ -4,8 +4,8 @@
 #include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/RegionTable.h"
-#include "mapwindow/frmMain.h"
 #include "perks/PerkTable.h"
 #include "perks/PerksGlobals.h"
 #include "support/IniOps.h"
@@ -90,8 +90,8 @@ frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(
     tvPerks->setFocus();
 }
 
-void frmPerks::showFor(frmMain* main) {
-    ToolWindow::showNew<frmPerks>(main);
+void frmPerks::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmPerks>(main, main->ownerWindow());
 }
 
 void frmPerks::Form_Load() {

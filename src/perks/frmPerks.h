@@ -11,7 +11,6 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class MapOperations;
-class frmMain;
 
 // The perk browser: the perk tree of the region whose data file is
 // gPerksDataFile. Showing a perk marks its teachers on the main window's map
@@ -25,7 +24,7 @@ public:
 
     // Loads a new browser for gPerksDataFile and shows it modally as the main
     // window's own, centred on it; returns when it has closed.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     // Chooses the region from gPerksDataFile and builds the tree in the
     // language in effect.

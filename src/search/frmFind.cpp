@@ -4,9 +4,9 @@
 #include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/RegionTable.h"
-#include "mapwindow/frmMain.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
 #include "search/Finder.h"
@@ -15,7 +15,6 @@
 #include "support/LenientNumber.h"
 #include "support/StringOps.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,7 +45,7 @@ void fitCaption(QWidget* control, int rightLimit) {
 
 } // namespace
 
-frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmFind::frmFind(MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Suchen"));
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
@@ -107,8 +106,8 @@ frmFind::frmFind(frmMain* main, QWidget* parent) : QDialog(parent), main_(main) 
     connect(btnAbort, &QPushButton::clicked, this, &frmFind::btnAbort_Click);
 }
 
-void frmFind::showFor(frmMain* main) {
-    ToolWindow::showNew<frmFind>(main);
+void frmFind::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmFind>(main, main->ownerWindow());
 }
 
 void frmFind::Form_Load() {
@@ -174,11 +173,11 @@ void frmFind::btnAbort_Click() {
 }
 
 void frmFind::btnFind_Click() {
-    frmMain* const main = main_;
+    MapOperations* const main = main_;
     if (!main)
         return;
     btnFind->setEnabled(false);
-    main->menuAction(QStringLiteral("miFindAgain"))->setEnabled(true);
+    main->enableFindAgain();
     gFindText = txtFind->text();
     int hit = -1;
     {
@@ -208,15 +207,15 @@ void frmFind::btnFind_Click() {
         return;
     }
     hide();
-    NotFoundMessage(main, gFindText);
+    NotFoundMessage(main->ownerWindow(), gFindText);
     reject();
 }
 
 bool frmFind::CacheEntities(QString Database, QString Map) {
-    const frmMain* const main = main_;
+    const MapOperations* const main = main_;
     // Thousands of lookups: the files as they are now, for the whole map.
     const IniOps::ReadScope scope;
-    const QString info = DescriptionFile(main ? main->DATA_INFO : QString());
+    const QString info = DescriptionFile(main ? main->infoDataPath() : QString());
 
     const QStringList sections = IniOps::ReadIniSectionNames(Database);
     for (const QString& s : sections) {

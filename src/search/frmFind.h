@@ -10,7 +10,6 @@ class QPushButton;
 class QRadioButton;
 class QShowEvent;
 class MapOperations;
-class frmMain;
 
 // The search window: finds an entity on any of the five maps by the
 // beginning of its name or by a piece of its description, and shows the
@@ -21,11 +20,11 @@ class frmFind : public QDialog {
 
 public:
     // main: the main window the search shows its hits on.
-    explicit frmFind(frmMain* main, QWidget* parent = nullptr);
+    explicit frmFind(MapOperations* main, QWidget* parent = nullptr);
 
     // Loads a new window and shows it modally as the main window's own,
     // centred on it; returns when it has closed.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     void Form_Load();
     void Form_Resize();
@@ -62,5 +61,5 @@ protected:
 private:
     void fitCaptions();
 
-    frmMain* main_;
+    MapOperations* main_;
 };

@@ -4,8 +4,8 @@
 #include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
+#include "mapwindow/MapOperations.h"
 #include "mapwindow/MapWindowGlobals.h"
-#include "mapwindow/frmMain.h"
 #include "platform/PathResolver.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
@@ -43,7 +43,7 @@ QString readDescription(const QString& file, const QString& key, KeyOf keyOf) {
 
 } // namespace
 
-frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(main) {
+frmInfo::frmInfo(const MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
     setObjectName(QStringLiteral("frmInfo"));
     ToolWindow::setUp(this, kClientWidthTwips, kClientHeightTwips);
     setFont(DesignFont(8, false));
@@ -102,12 +102,12 @@ frmInfo::frmInfo(const frmMain* main, QWidget* parent) : QDialog(parent), main_(
     QWidget::setTabOrder(txtInfo, btnClose);
 }
 
-void frmInfo::showFor(frmMain* main) {
-    ToolWindow::showNew<frmInfo>(main);
+void frmInfo::showFor(MapOperations* main) {
+    ToolWindow::showNew<frmInfo>(main, main->ownerWindow());
 }
 
 void frmInfo::Form_Load() {
-    const frmMain* const main = main_;
+    const MapOperations* const main = main_;
     if (!main)
         return;
     const QString entity = main->InfoBoxEntity();
@@ -120,14 +120,14 @@ void frmInfo::Form_Load() {
     PicFolder = main->programFolder() + QLatin1Char('/') + gPicsFolder + QLatin1Char('/');
 
     if (GermanInEffect()) {
-        const QString text =
-            readDescription(main->DATA_INFO, entity, [](const QString& target) { return target; });
+        const QString text = readDescription(main->infoDataPath(), entity,
+                                             [](const QString& target) { return target; });
         txtInfo->setPlainText(withLineBreaks(text));
         showPortrait(name);
         return;
     }
 
-    const QString file = DescriptionFile(main->DATA_INFO);
+    const QString file = DescriptionFile(main->infoDataPath());
     // Both files are keyed by the German name, links included.
     const QString key = UntranslateEntityName(name);
     const QString text = readDescription(file, key, UntranslateEntityName);

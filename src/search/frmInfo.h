@@ -6,7 +6,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class frmMain;
+class MapOperations;
 
 // The information window: one entity's name, description and portrait. It
 // shows the main window's InfoBoxEntity() and has no other input.
@@ -14,11 +14,11 @@ class frmInfo : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmInfo(const frmMain* main, QWidget* parent = nullptr);
+    explicit frmInfo(const MapOperations* main, QWidget* parent = nullptr);
 
     // Loads a new window for the main window's entity and shows it modally as
     // the main window's own, centred on it; returns when it has closed.
-    static void showFor(frmMain* main);
+    static void showFor(MapOperations* main);
 
     // Fills the window: caption, name, description and portrait, and the
     // pack's caption of the close button.
@@ -35,7 +35,7 @@ public:
 private:
     void showPortrait(const QString& key);
 
-    const frmMain* main_;
+    const MapOperations* main_;
     // The pictures folder, ending in "/".
     QString PicFolder;
 };
