@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_Search --benchmark_min_time=0.5
 
+#include "app/ProgramWindows.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
@@ -294,7 +295,8 @@ int main(int argc, char** argv) {
     // byte at every call; the program's files are old, so let these age.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
 
-    frmMain window(dir.path());
+    ProgramWindows windows;
+    frmMain window(dir.path(), windows);
     if (!window.Form_Initialize() || GermanInEffect()) {
         std::fprintf(stderr, "the program folder did not start with the pack\n");
         return 1;

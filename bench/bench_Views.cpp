@@ -5,6 +5,7 @@
 //
 //   build/bench/bench_Views --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "app/ProgramWindows.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/frmMain.h"
@@ -245,7 +246,8 @@ BENCHMARK(ResizeRedraw54Labels_Goal16ms)
 // one that has not (huge:0). Goal: both cost the same.
 void View54AfterHugeView_GoalAsWithout(benchmark::State& state) {
     const bool huge = state.range(0) != 0;
-    frmMain window(programFolder);
+    ProgramWindows windows;
+    frmMain window(programFolder, windows);
     if (!window.Form_Initialize()) {
         state.SkipWithError("the program folder did not start");
         return;
@@ -294,7 +296,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        frmMain window(programFolder);
+        ProgramWindows windows;
+        frmMain window(programFolder, windows);
         if (!window.Form_Initialize()) {
             std::fprintf(stderr, "the program folder did not start\n");
             return 1;

@@ -1,6 +1,8 @@
-# Fails when a source file includes from a folder above its own layer, so that
-# dependencies keep running one way. Run as
+# Fails when a source file includes from a folder above its own layer, or a
+# window the main window's own header, so that dependencies keep running one
+# way. Run as
 #   cmake -DSOURCE_DIR=<src> -P tests/CheckLayers.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR not set")
 endif()
@@ -17,6 +19,10 @@ set(perks_rank 4)
 set(language_rank 4)
 set(extras_rank 4)
 set(app_rank 5)
+
+# The windows the menus open know the main window only by its MapOperations:
+# headers of the main window that no window's folder includes.
+set(main_window_headers "mapwindow/frmMain.h")
 
 set(faults "")
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
@@ -39,6 +45,8 @@ foreach(source IN LISTS sources)
             string(APPEND faults "\n  ${source}: includes \"${included}\" from a layer above")
         elseif(${target}_rank EQUAL ${folder}_rank AND NOT target STREQUAL folder)
             string(APPEND faults "\n  ${source}: includes \"${included}\" from another window")
+        elseif(${folder}_rank EQUAL ${search_rank} AND included IN_LIST main_window_headers)
+            string(APPEND faults "\n  ${source}: includes \"${included}\", not MapOperations")
         endif()
     endforeach()
 endforeach()

@@ -1,4 +1,5 @@
 #include "FirstPaintProbe.h"
+#include "app/ProgramWindows.h"
 #include "mapwindow/frmMain.h"
 #include "platform/GuiPlatform.h"
 #include "platform/QtTranslations.h"
@@ -13,8 +14,10 @@ int main(int argc, char* argv[]) {
     // until the start-up knows the language in effect.
     platform::installQtTranslations(platform::userLocale());
 
-    // The program folder is the executable's folder.
-    frmMain window(QCoreApplication::applicationDirPath());
+    // The program folder is the executable's folder; the windows the main
+    // window opens are the program's own.
+    ProgramWindows windows;
+    frmMain window(QCoreApplication::applicationDirPath(), windows);
     FirstPaintProbe::installIfAsked(&window);
     if (!window.Form_Initialize())
         return 0;

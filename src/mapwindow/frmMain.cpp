@@ -91,8 +91,9 @@ QString quoted(const QString& path) {
 
 } // namespace
 
-frmMain::frmMain(const QString& programFolder, QWidget* parent)
-    : QMainWindow(parent), programFolder_(QDir::fromNativeSeparators(programFolder)) {
+frmMain::frmMain(const QString& programFolder, WindowServices& windows, QWidget* parent)
+    : QMainWindow(parent), windows_(windows),
+      programFolder_(QDir::fromNativeSeparators(programFolder)) {
     // The pictures are compiled into this static library; nothing else would
     // pull them into the program.
     Q_INIT_RESOURCE(resources);

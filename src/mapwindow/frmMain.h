@@ -11,6 +11,8 @@
 #include "mapwindow/RegionTable.h"
 #include "platform/Printers.h"
 
+class WindowServices;
+
 #include <array>
 
 class QAction;
@@ -22,10 +24,10 @@ class QToolButton;
 class ctlLocation;
 
 // The main window: the maps, their menus and the entity markers. It is the
-// start form and owns every window it opens. Those windows are handed its
-// MapOperations: the search and the perk browser show their results on its
-// map, the language chooser switches its texts and puts the start picture
-// back, the print window prints it.
+// start form and owns every window it opens. It opens them through its
+// WindowServices, and they are handed its MapOperations: the search and the
+// perk browser show their results on its map, the language chooser switches
+// its texts and puts the start picture back, the print window prints it.
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
@@ -36,8 +38,9 @@ class frmMain : public QMainWindow, public MapOperations {
 
 public:
     // programFolder: the folder of the program's files (the executable's
-    // folder when the program runs).
-    explicit frmMain(const QString& programFolder, QWidget* parent = nullptr);
+    // folder when the program runs); windows: what opens the other windows,
+    // kept for the window's life.
+    frmMain(const QString& programFolder, WindowServices& windows, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void ShowSearchHit(const SearchHit& hit) override;
@@ -211,8 +214,8 @@ private:
     QString printName() const;
     // The built-in German caption of every item a pack translates.
     void restoreGermanCaptions();
-    // Defined beside the windows they reach: the search cache and the
-    // information window belong to the search.
+    // Through the WindowServices: the search cache and the information
+    // window belong to the search.
     void emptySearchCache();
     void showInfoWindow();
     int menuBarHeight(int width) const;
@@ -234,6 +237,7 @@ private:
     void openDownloadAddress(const QString& key, const QString& fallback);
     QLabel* createNameLabel(const QString& name);
 
+    WindowServices& windows_;
     QString programFolder_;
     QString listPrompt_;
     QHash<QString, QAction*> actions_;

@@ -90,7 +90,8 @@ frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(
     tvPerks->setFocus();
 }
 
-void frmPerks::showFor(MapOperations* main) {
+void frmPerks::showFor(MapOperations* main, const QString& dataFile) {
+    gPerksDataFile = dataFile;
     ToolWindow::showNew<frmPerks>(main, main->ownerWindow());
 }
 

@@ -22,9 +22,10 @@ public:
     // map: where the teachers of a perk are shown.
     explicit frmPerks(MapOperations* map, QWidget* parent = nullptr);
 
-    // Loads a new browser for gPerksDataFile and shows it modally as the main
-    // window's own, centred on it; returns when it has closed.
-    static void showFor(MapOperations* main);
+    // Makes dataFile, a region's data file, gPerksDataFile, then loads a new
+    // browser and shows it modally as the main window's own, centred on it;
+    // returns when it has closed.
+    static void showFor(MapOperations* main, const QString& dataFile);
 
     // Chooses the region from gPerksDataFile and builds the tree in the
     // language in effect.

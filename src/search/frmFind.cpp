@@ -282,6 +282,18 @@ void frmFind::Display(MapOperations& map, int i) {
     map.ShowSearchHit(hit);
 }
 
+void frmFind::findAgain(MapOperations& main) {
+    // Continues after the last hit with the last text and mode; it never
+    // wraps to the start.
+    const int hit = FindEntity(gFindPos + 1, gFindText, gFindMode);
+    if (hit < 0) {
+        NotFoundMessage(main.ownerWindow(), gFindText);
+        return;
+    }
+    Display(main, hit);
+    gFindPos = hit;
+}
+
 void frmFind::NotFoundMessage(QWidget* owner, const QString& text) {
     QString title;
     QString message;

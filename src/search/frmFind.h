@@ -43,6 +43,11 @@ public:
     // window, so find-again calls it while the window is closed.
     static void Display(MapOperations& map, int i);
 
+    // The main window's find-again: the next hit after the last one with the
+    // last text and mode, shown on the map, or the not-found message; the
+    // window is not opened.
+    static void findAgain(MapOperations& main);
+
     // The not-found message for a search text, over owner.
     static void NotFoundMessage(QWidget* owner, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/frmMain.h"
@@ -159,6 +160,7 @@ class tst_DamagedFolder : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<platform::FakePlatform> fake_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> window_;
     QString savedCurrent_;
     QString step_;    // what the trial is doing, for the messages
@@ -485,7 +487,7 @@ private:
     void runProgram() {
         step_ = QStringLiteral("start-up");
         fake_->modalDialogs.onShow = [](QDialog* dialog) { exercise(dialog); };
-        window_ = std::make_unique<frmMain>(root());
+        window_ = std::make_unique<frmMain>(root(), windows_);
         driveDialogs([&] { window_->Form_Initialize(); });
         if (!stillUp())
             return;

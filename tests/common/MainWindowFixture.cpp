@@ -19,7 +19,7 @@ MainWindowFixture::~MainWindowFixture() {
 frmMain& MainWindowFixture::start(const QString& config) {
     if (!config.isEmpty())
         folder_.writeConfig(config);
-    window_ = std::make_unique<frmMain>(folder_.path());
+    window_ = std::make_unique<frmMain>(folder_.path(), windows_);
     if (!window_->Form_Initialize())
         qFatal("start-up failed");
     return *window_;

@@ -2,14 +2,16 @@
 
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <memory>
 
-// A main window on a program folder of its own, with every platform service
-// faked and the program's globals reset; the Windows language is German, so
-// no language chooser is asked for. The current folder is put back at the end.
+// A main window on a program folder of its own, with the program's windows,
+// every platform service faked and the program's globals reset; the Windows
+// language is German, so no language chooser is asked for. The current folder is put back at the
+// end.
 class MainWindowFixture {
 public:
     // folderName: see ProgramFolder; empty for the temporary folder itself.
@@ -27,5 +29,6 @@ private:
     QString savedCurrent_;
     std::unique_ptr<platform::FakePlatform> fake_;
     ProgramFolder folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> window_;
 };

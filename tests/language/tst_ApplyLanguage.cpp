@@ -1,6 +1,7 @@
 #include "OrdinaryUser.h"
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/GridListbox.h"
 #include "controls/ctlLocation.h"
 #include "language/frmLang.h"
@@ -62,13 +63,14 @@ class tst_ApplyLanguage : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> main_;
     std::unique_ptr<frmLang> chooser_;
     QString savedCurrent_;
 
     void start(const QString& language) {
         folder_->writeConfig(config(language));
-        main_ = std::make_unique<frmMain>(folder_->path());
+        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
         QVERIFY(main_->Form_Initialize());
         // A view on the map, so that clearing it shows.
         main_->ChangeMulti(main_->MAP_HALVENOR, main_->DATA_HALVENOR, QStringLiteral("NPC"),
@@ -400,7 +402,7 @@ private Q_SLOTS:
         chooser_.reset();
         main_.reset();
         resetProgramState();
-        main_ = std::make_unique<frmMain>(folder_->path());
+        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
         QVERIFY(main_->Form_Initialize());
         QCOMPARE(gLangName, id);
         QCOMPARE(gLanguage, id);
@@ -492,7 +494,7 @@ private Q_SLOTS:
         chooser_.reset();
         main_.reset();
         resetProgramState();
-        main_ = std::make_unique<frmMain>(folder_->path());
+        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
         QVERIFY(main_->Form_Initialize());
         QCOMPARE(gLangName, QStringLiteral("Deutsch"));
         QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzel"));

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
@@ -88,6 +89,7 @@ class tst_MapViews : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> window_;
     QString savedCurrent_;
 
@@ -95,7 +97,7 @@ private:
         folder_->writeText(QStringLiteral("halvenor.data"), halvenor);
         if (!config.isEmpty())
             folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path());
+        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
         if (!window_->Form_Initialize())
             qFatal("start-up failed");
         window_->resize(1024, 700);
@@ -178,7 +180,7 @@ private Q_SLOTS:
         fake_->screenMetrics.frame = QMargins(1, 20, 1, 5);
         folder_->writeText(QStringLiteral("halvenor.data"),
                            QStringLiteral("[merchants]\nOlaf=500,380\n"));
-        window_ = std::make_unique<frmMain>(folder_->path());
+        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
         QVERIFY(window_->Form_Initialize());
         frmMain& w = *window_;
         if (client.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
@@ -18,12 +19,13 @@ class tst_MenuCommands : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> window_;
     QString savedCurrent_;
 
     frmMain& start(const QString& config) {
         folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path());
+        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
         if (!window_->Form_Initialize())
             qFatal("start-up failed");
         fake_->shell.clear();

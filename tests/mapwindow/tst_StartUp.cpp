@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
@@ -47,11 +48,12 @@ class tst_StartUp : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> window_;
     QString savedCurrent_;
 
     frmMain& start(bool* ran = nullptr) {
-        window_ = std::make_unique<frmMain>(folder_->path());
+        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
         const bool result = window_->Form_Initialize();
         if (ran)
             *ran = result;
@@ -317,7 +319,7 @@ private Q_SLOTS:
                            QStringLiteral("[general]\nlanguage=en\n"));
         folder_->writeText(QStringLiteral("x\\ny/LANG/en/en.lng"),
                            englishPack(QStringLiteral("[ui]\nFileNotFound=Missing %s\n")));
-        window_ = std::make_unique<frmMain>(odd);
+        window_ = std::make_unique<frmMain>(odd, windows_);
         QVERIFY(!window_->Form_Initialize());
         QCOMPARE(fake_->messageBoxes.last().text,
                  QStringLiteral("Missing ") + odd + QStringLiteral("/halvenor.data"));
@@ -414,7 +416,7 @@ private Q_SLOTS:
             folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
             folder_->writePack(QStringLiteral("en"), englishPack());
         }
-        window_ = std::make_unique<frmMain>(folder_->path());
+        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
         QSignalSpy spy(window_.get(), &frmMain::languageChooserRequested);
         QVERIFY(window_->Form_Initialize());
         QCOMPARE(spy.count(), chooserOpens ? 1 : 0);

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -66,11 +67,12 @@ class tst_frmPerks : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> main_;
     QString savedCurrent_;
 
     void start(const QString& folder = QString()) {
-        main_ = std::make_unique<frmMain>(folder.isEmpty() ? folder_->path() : folder);
+        main_ = std::make_unique<frmMain>(folder.isEmpty() ? folder_->path() : folder, windows_);
         QVERIFY(main_->Form_Initialize());
         main_->resize(1024, 700);
     }

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/frmMain.h"
 #include "perks/PerkTable.h"
@@ -201,7 +202,8 @@ private Q_SLOTS:
         fake.registry.setLanguage(QStringLiteral("deu"));
         const QString current = QDir::currentPath();
         {
-            frmMain main(kSample);
+            ProgramWindows windows;
+            frmMain main(kSample, windows);
             QVERIFY(main.Form_Initialize());
             frmFind find(&main);
             const QStringList maps = {main.MAP_HALVENOR, main.MAP_KELSTRAND, main.MAP_DURASHI,

@@ -1,5 +1,6 @@
 #include "ProgramFolder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/RegionTable.h"
@@ -45,11 +46,12 @@ class tst_Finder : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> main_;
     QString savedCurrent_;
 
     frmMain& start() {
-        main_ = std::make_unique<frmMain>(folder_->path());
+        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
         if (!main_->Form_Initialize())
             qFatal("start-up failed");
         return *main_;

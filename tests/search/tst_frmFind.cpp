@@ -1,6 +1,7 @@
 #include "ProgramFolder.h"
 #include "TabOrder.h"
 
+#include "app/ProgramWindows.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -45,6 +46,7 @@ class tst_frmFind : public QObject {
 private:
     std::unique_ptr<platform::FakePlatform> fake_;
     std::unique_ptr<ProgramFolder> folder_;
+    ProgramWindows windows_;
     std::unique_ptr<frmMain> main_;
     QString savedCurrent_;
 
@@ -54,7 +56,7 @@ private:
             folder_->writePack(QStringLiteral("en"),
                                QStringLiteral("[general]\nlanguage=English\n") + pack);
         }
-        main_ = std::make_unique<frmMain>(folder_->path());
+        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
         if (!main_->Form_Initialize())
             qFatal("start-up failed");
         return *main_;

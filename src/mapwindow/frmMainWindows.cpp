@@ -1,27 +1,54 @@
-// The main window's commands for printing, the extras and the about box.
+// The main window's side of the windows it opens: its commands that open
+// them, each forwarded to its WindowServices, and the printing of its map.
 
 #include "mapwindow/frmMain.h"
 
-#include "extras/frmAbout.h"
-#include "extras/frmExtras.h"
-#include "extras/frmPrint.h"
 #include "mapwindow/MapWindowGlobals.h"
+#include "mapwindow/MenuTable.h"
 #include "mapwindow/RegionTable.h"
+#include "mapwindow/WindowServices.h"
 
 #include <QAction>
 #include <QDate>
 #include <QWidget>
 
+void frmMain::miFind_Click() {
+    windows_.openSearch(*this);
+}
+
+void frmMain::miFindAgain_Click() {
+    windows_.findAgain(*this);
+}
+
+void frmMain::mnuLanguage_Click() {
+    windows_.openLanguageChooser(*this);
+}
+
 void frmMain::miPrint_Click() {
-    frmPrint::showFor(this);
+    windows_.openPrint(*this);
 }
 
 void frmMain::mnuExtras_Click() {
-    frmExtras::showFor(this);
+    windows_.openExtras(*this);
 }
 
 void frmMain::miAbout_Click() {
-    frmAbout::showFor(this);
+    windows_.openAbout(*this);
+}
+
+void frmMain::perksCommand(const MenuTable::Entry& entry) {
+    const RegionTable::Region* region = RegionTable::find(entry.map);
+    if (!region || !RegionTable::teachesPerks(*region))
+        return;
+    windows_.openPerkBrowser(*this, dataPath(entry.map));
+}
+
+void frmMain::emptySearchCache() {
+    windows_.emptySearchCache();
+}
+
+void frmMain::showInfoWindow() {
+    windows_.openInformation(*this);
 }
 
 platform::Printers::Outcome frmMain::PrintForm(QString* error) {
