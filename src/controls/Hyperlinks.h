@@ -3,12 +3,12 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QLabel;
-class QWidget;
 
 // Labels of a dialog that look and feel like web links: a normal colour,
 // another while the mouse pointer is over them, always underlined. A fast

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ProgramState.h"
+
 #include <QDir>
 
 MainWindowFixture::MainWindowFixture(const QString& folderName)

@@ -1,22 +1,10 @@
 #include "ProgramFolder.h"
 
-#include "controls/Hyperlinks.h"
-#include "extras/AboutGlobals.h"
-#include "language/frmLang.h"
-#include "mapwindow/MapWindowGlobals.h"
-#include "perks/PerksGlobals.h"
-#include "platform/QtTranslations.h"
-#include "search/Finder.h"
 #include "support/Cp1252.h"
-#include "support/IniOps.h"
-#include "support/Language.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
-#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -104,18 +92,4 @@ void ProgramFolder::writeMapFiles() {
 
 QString ProgramFolder::writePack(const QString& id, const QString& text) {
     return writeText(QStringLiteral("LANG/%1/%1.lng").arg(id), text);
-}
-
-void resetProgramState() {
-    resetAboutGlobals();
-    resetMapWindowGlobals();
-    resetPerksGlobals();
-    resetFinderForTests();
-    resetLanguageForTests();
-    resetHyperlinksForTests();
-    resetLanguageChooserForTests();
-    IniOps::resetForTests();
-    platform::installQtTranslations(QLocale::c());
-    // The main window gives the program its icon after its first paint.
-    QApplication::setWindowIcon(QIcon());
 }

@@ -48,7 +48,3 @@ private:
     QTemporaryDir dir_;
     QString path_;
 };
-
-// Every global of the program back to its start value, and the INI cache
-// emptied.
-void resetProgramState();

@@ -1,5 +1,3 @@
-#include "ProgramFolder.h"
-
 #include "controls/Hyperlinks.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
@@ -80,7 +78,7 @@ private:
 
 private Q_SLOTS:
     void init() {
-        resetProgramState();
+        resetHyperlinksForTests();
         links_ = Hyperlinks();
         pointer_ = QPoint(0, 0);
         Hyperlinks::setCursorPosSource([this] { return pointer_; });

@@ -1,5 +1,6 @@
 #include "OrdinaryUser.h"
 #include "ProgramFolder.h"
+#include "ProgramState.h"
 
 #include "app/ProgramWindows.h"
 #include "controls/GridListbox.h"

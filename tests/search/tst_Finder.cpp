@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "ProgramState.h"
 
 #include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "ProgramState.h"
 #include "TabOrder.h"
 
 #include "app/ProgramWindows.h"
