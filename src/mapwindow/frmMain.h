@@ -11,8 +11,6 @@
 #include "mapwindow/RegionTable.h"
 #include "platform/Printers.h"
 
-class WindowServices;
-
 #include <array>
 
 class QAction;
@@ -21,6 +19,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QToolButton;
+class WindowServices;
 class ctlLocation;
 
 // The main window: the maps, their menus and the entity markers. It is the
@@ -43,6 +42,7 @@ public:
     frmMain(const QString& programFolder, WindowServices& windows, QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // MapOperations, for the windows it opens; the file paths further below.
     void ShowSearchHit(const SearchHit& hit) override;
     void ShowPerkTeachers(const QString& dataFile, const QString& kind,
                           const QString& header) override;
