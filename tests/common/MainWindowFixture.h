@@ -10,8 +10,8 @@
 
 // A main window on a program folder of its own, with the program's windows,
 // every platform service faked and the program's globals reset; the Windows
-// language is German, so no language chooser is asked for. The current folder is put back at the
-// end.
+// language is German, so no language chooser is asked for. The current
+// folder is put back at the end.
 class MainWindowFixture {
 public:
     // folderName: see ProgramFolder; empty for the temporary folder itself.
