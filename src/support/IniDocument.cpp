@@ -42,7 +42,10 @@ void IniDocument::decode() {
     }
     utf8_ = true;
     // A second mark is text: the text then encodes back to the same bytes.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a character cut off by the end of the file is broken like
+    // one in mid-file, not held back for more bytes that never come.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
     text_ = decoder.decode(QByteArrayView(bytes_).sliced(kUtf8Mark.size()));
     // Broken sequences give no byte offsets to write at.
     writable_ = !decoder.hasError();
@@ -165,7 +168,9 @@ const IniDocument::KeyEntry* IniDocument::find(const QString& section, const QSt
 
 std::optional<QStringView> IniDocument::value(const QString& section, const QString& key) const {
     const KeyEntry* entry = find(section, key);
-    if (!entry)
+    // A line without "=" takes its key's place for a write, but holds no key
+    // the lookup sees.
+    if (!entry || entry->equals < 0)
         return std::nullopt;
     return QStringView(text_).mid(entry->valueStart, entry->valueLength);
 }

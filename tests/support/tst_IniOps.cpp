@@ -180,6 +180,12 @@ private Q_SLOTS:
                                                              << "k"
                                                              << "d"
                                                              << "d";
+        // The profile functions see no key in a line without "=", so the
+        // default loses its trailing blanks as for a missing key.
+        QTest::newRow("line without equals is no key") << QByteArray("[s]\r\nk\r\n") << "s"
+                                                       << "k"
+                                                       << "d "
+                                                       << "d";
         QTest::newRow("comment key is a key") << QByteArray("[a]\r\n;k=1\r\n") << "a"
                                               << ";k"
                                               << ""
@@ -323,6 +329,16 @@ private Q_SLOTS:
         QTest::newRow("umlaut keys") << pack << "keys"
                                      << "entities"
                                      << "" << QStringList{QString::fromUtf8("Ölmühle")};
+        // An "ä" saved as Windows-1252 into a UTF-8 file: broken at the end
+        // of the file as in mid-file.
+        QTest::newRow("broken character in mid-file")
+            << utf8WithMark("[general]\r\nname=B\xE4r\r\n") << "value"
+            << "general"
+            << "name" << QStringList{QString::fromUtf8("B\uFFFDr")};
+        QTest::newRow("character cut off by the end of the file")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "value"
+            << "general"
+            << "name" << QStringList{QString::fromUtf8("Ba\uFFFD")};
         QTest::newRow("without the mark the bytes are Windows-1252")
             << QByteArray("[general]\r\nlanguage=Français\r\n") << "value"
             << "general"
@@ -481,6 +497,18 @@ private Q_SLOTS:
             << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n") << "general"
             << "language"
             << "en" << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n");
+        QTest::newRow("UTF-8: character cut off at the end, new key left alone")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "general"
+            << "language"
+            << "fr" << utf8WithMark("[general]\r\nname=Ba\xE4");
+        QTest::newRow("UTF-8: character cut off at the end, its value left alone")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "general"
+            << "name"
+            << "Bar" << utf8WithMark("[general]\r\nname=Ba\xE4");
+        QTest::newRow("UTF-8: mark and a cut-off character left alone")
+            << utf8WithMark("\xE4") << "general"
+            << "language"
+            << "en" << utf8WithMark("\xE4");
     }
 
     void writeChangesOnlyTheValue() {
