@@ -237,7 +237,9 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
             const Line& after = lines_.at(sec.lastKeyLine >= 0 ? sec.lastKeyLine : sec.headerLine);
             start = after.start + after.length + after.endLength;
             plan.prefix = (after.endLength == 0 ? eol : QByteArray()) + keyBytes + '=';
-            plan.suffix = after.endLength == 0 ? QByteArray() : eol;
+            // It ends as the line above it does: the file's first line end, a
+            // lone CR, could join an LF that follows into one line end.
+            plan.suffix = text_.mid(after.start + after.length, after.endLength).toLatin1();
         }
     } else {
         // A new section goes at the end of the file.

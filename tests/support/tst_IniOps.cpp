@@ -450,6 +450,10 @@ private Q_SLOTS:
         QTest::newRow("bare LF file keeps LF") << QByteArray("[a]\nk=1\n") << "a"
                                                << "j"
                                                << "2" << QByteArray("[a]\nk=1\nj=2\n");
+        QTest::newRow("mixed line ends: the blank line below stays")
+            << QByteArray("[a]\rk=1\n\n[b]\r") << "a"
+            << "j"
+            << "2" << QByteArray("[a]\rk=1\nj=2\n\n[b]\r");
         QTest::newRow("empty section gets its first key")
             << QByteArray("[a]\r\n[b]\r\n") << "a"
             << "k"
