@@ -58,9 +58,13 @@ bool readsBackAsWritten(const Request& r) {
     return !quoted;
 }
 
-// A write changes one line, or adds one line (a new key) or two (a new
-// section); every other line keeps its bytes.
-bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after) {
+// What a write does to the lines of the file.
+enum class Change { Line, NewKey, NewSection };
+
+// A write changes one line (an existing key; none when it holds the value
+// already), adds one line (a new key) or two (a new section); every other
+// line keeps its bytes.
+bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after, Change change) {
     const QList<QByteArray> a = linesOf(before);
     const QList<QByteArray> b = linesOf(after);
     qsizetype prefix = 0;
@@ -70,18 +74,55 @@ bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& afte
     while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
            a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
         ++suffix;
-    return a.size() - prefix - suffix <= 1 && b.size() - prefix - suffix <= 2;
+    const qsizetype changed = a.size() - prefix - suffix;
+    const qsizetype added = b.size() - prefix - suffix - changed;
+    switch (change) {
+    case Change::Line:
+        return changed <= 1 && added == 0;
+    case Change::NewKey:
+        return changed == 0 && added == 1;
+    case Change::NewSection:
+        return changed == 0 && added == 2;
+    }
+    return false;
+}
+
+// Told by the names the file holds, as the profile lookup finds them.
+Change expectedChange(const QByteArray& image, const Request& r) {
+    const IniDocument document(image);
+    const QString section = IniDocument::foldName(r.section);
+    bool hasSection = false;
+    for (const QString& name : document.sectionNames())
+        hasSection = hasSection || IniDocument::foldName(name) == section;
+    if (!hasSection)
+        return Change::NewSection;
+    // A line of the key without "=" is written to like a key with a value.
+    const IniDocument::WritePlan plan = document.planWrite(r.section, r.key);
+    return document.value(r.section, r.key) || plan.prefix == "=" ? Change::Line : Change::NewKey;
+}
+
+// What WriteIniValue refuses by design: a UTF-8 file whose broken sequences
+// leave no byte offsets to write at, a name or value that would break its
+// line, a section without a name.
+bool refusedByDesign(const QByteArray& image, const Request& r) {
+    return !IniDocument(image).writable() || holdsLineBreak(r.section) || holdsLineBreak(r.key) ||
+           holdsLineBreak(r.value) || IniDocument::trimBlanks(r.section).isEmpty();
 }
 
 void writeAndReadBack(const QString& path, const QByteArray& image, const Request& r) {
     FuzzScratch::write(path, image);
-    IniOps::WriteIniValue(path, r.section, r.key, r.value);
-    const QByteArray written = FuzzScratch::read(path);
-    if (!readsBackAsWritten(r))
+    const bool written = IniOps::WriteIniValue(path, r.section, r.key, r.value);
+    const QByteArray after = FuzzScratch::read(path);
+    if (!written) {
+        // A refused write leaves the file as it was, and only such a file or
+        // request is refused: the scratch folder takes every write.
+        if (after != image || !refusedByDesign(image, r))
+            std::abort();
         return;
-    if (IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
+    }
+    if (!onlyTheWrittenLinesChanged(image, after, expectedChange(image, r)))
         std::abort();
-    if (!onlyTheWrittenLinesChanged(image, written))
+    if (readsBackAsWritten(r) && IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
         std::abort();
 }
 
@@ -117,5 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const Request& r : std::as_const(requests))
         writeAndReadBack(path, image, r);
+    // Nothing kept for the next input: a cache that grows from run to run
+    // makes the leak check run the input again.
+    IniOps::resetForTests();
     return 0;
 }
