@@ -65,8 +65,13 @@ enum class Change { Line, NewKey, NewSection };
 // already), adds one line (a new key) or two (a new section); every other
 // line keeps its bytes.
 bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after, Change change) {
-    const QList<QByteArray> a = linesOf(before);
-    const QList<QByteArray> b = linesOf(after);
+    // A UTF-8 file keeps its mark, which is no part of its first line.
+    const QByteArray mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    const qsizetype skip = before.startsWith(mark) ? mark.size() : 0;
+    if (skip > 0 && !after.startsWith(mark))
+        return false;
+    const QList<QByteArray> a = linesOf(before.sliced(skip));
+    const QList<QByteArray> b = linesOf(after.sliced(skip));
     qsizetype prefix = 0;
     while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
         ++prefix;
@@ -96,9 +101,11 @@ Change expectedChange(const QByteArray& image, const Request& r) {
         hasSection = hasSection || IniDocument::foldName(name) == section;
     if (!hasSection)
         return Change::NewSection;
-    // A line of the key without "=" is written to like a key with a value.
+    // A line of the key without "=" is written to like a key with a value:
+    // its plan adds only the "=", where a new key's adds a line end too.
     const IniDocument::WritePlan plan = document.planWrite(r.section, r.key);
-    return document.value(r.section, r.key) || plan.prefix == "=" ? Change::Line : Change::NewKey;
+    const bool lineWithoutEquals = plan.prefix == "=" && plan.suffix.isEmpty();
+    return document.value(r.section, r.key) || lineWithoutEquals ? Change::Line : Change::NewKey;
 }
 
 // What WriteIniValue refuses by design: a UTF-8 file whose broken sequences
