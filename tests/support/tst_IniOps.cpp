@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,25 @@ private Q_SLOTS:
         QCOMPARE(text.at(0x80), QChar(0x20AC));
         QCOMPARE(text.at(0xDF), QChar(0x00DF));
         QCOMPARE(Cp1252::encode(QString::fromUtf8("aΩb")), QByteArray("a?b"));
+        QCOMPARE(Cp1252::encode(QString::fromUtf8("a😀b€")), QByteArray("a??b\x80"));
+    }
+
+    // The encoder's own table gives what the system's converter gives, "?"
+    // where the code page has no byte.
+    void encodingAgreesWithTheConverter() {
+        if (!QStringEncoder("windows-1252").isValid())
+            QSKIP("no Windows-1252 converter here");
+        QStringList differing;
+        for (int u = 0; u < 0x10000; ++u) {
+            const QString one(1, QChar(char16_t(u)));
+            QStringEncoder converter("windows-1252", QStringConverter::Flag::Stateless);
+            const QByteArray converted = converter.encode(one);
+            const QByteArray expected =
+                converter.hasError() || converted.size() != 1 ? QByteArray("?") : converted;
+            if (Cp1252::encode(one) != expected)
+                differing.append(QString::number(u, 16));
+        }
+        QCOMPARE(differing, QStringList());
     }
 
     void namesFoldLikeQt() {
