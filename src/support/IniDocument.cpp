@@ -62,13 +62,14 @@ qsizetype IniDocument::byteOffset(qsizetype textOffset) const {
 }
 
 QStringView IniDocument::trimBlanks(QStringView text) {
+    const QChar* data = text.data();
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
+    while (begin < end && isBlank(data[begin]))
         ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
+    while (end > begin && isBlank(data[end - 1]))
         --end;
-    return text.mid(begin, end - begin);
+    return QStringView(data + begin, end - begin);
 }
 
 QString IniDocument::foldName(QStringView name) {
@@ -159,11 +160,12 @@ void IniDocument::parse() {
 
 const IniDocument::KeyEntry* IniDocument::find(const QString& section, const QString& key) const {
     const int s = sectionIndex_.find(trimBlanks(section));
-    if (s < 0)
-        return nullptr;
-    const Section& sec = sections_.at(s);
-    const int k = sec.keyIndex.find(trimBlanks(key));
-    return k < 0 ? nullptr : &sec.keys[std::size_t(k)];
+    return s < 0 ? nullptr : find(sections_.at(s), key);
+}
+
+const IniDocument::KeyEntry* IniDocument::find(const Section& section, const QString& key) const {
+    const int k = section.keyIndex.find(trimBlanks(key));
+    return k < 0 ? nullptr : &section.keys[std::size_t(k)];
 }
 
 std::optional<QStringView> IniDocument::value(const QString& section, const QString& key) const {
@@ -226,7 +228,7 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
     const int s = sectionIndex_.find(trimBlanks(section));
     if (s >= 0) {
         const Section& sec = sections_.at(s);
-        const KeyEntry* k = find(section, key);
+        const KeyEntry* k = find(sec, key);
         if (k) {
             start = k->writeStart;
             length = k->writeLength;

@@ -76,6 +76,7 @@ private:
 
     QStringView lineText(qsizetype line) const;
     const KeyEntry* find(const QString& section, const QString& key) const;
+    const KeyEntry* find(const Section& section, const QString& key) const;
     QByteArray lineEnd() const;
     qsizetype byteOffset(qsizetype textOffset) const;
     void decode();
