@@ -31,11 +31,8 @@ QString decoded(const IniDocument& document, const QByteArray& bytes) {
 // The plan of a write to an existing key covers exactly the bytes of its
 // value, quotes included where it has them: "=" and blanks before them,
 // blanks and the line end after them.
-void checkValuePlan(const IniDocument& document, const QString& section, const QString& key) {
-    const std::optional<QStringView> value = document.value(section, key);
-    if (!value)
-        return;
-    const IniDocument::WritePlan plan = document.planWrite(section, key);
+void checkValuePlan(const IniDocument& document, QStringView value,
+                    const IniDocument::WritePlan& plan) {
     const QByteArray& bytes = document.bytes();
     if (!plan.prefix.isEmpty() || !plan.suffix.isEmpty() || plan.replaceStart < 0 ||
         plan.replaceLength < 0 || plan.replaceStart + plan.replaceLength > bytes.size())
@@ -51,7 +48,7 @@ void checkValuePlan(const IniDocument& document, const QString& section, const Q
     if (after < bytes.size() && !isLineEnd(bytes.at(after)))
         std::abort();
     const QString replaced = decoded(document, bytes.mid(plan.replaceStart, plan.replaceLength));
-    const QString bare = value->toString();
+    const QString bare = value.toString();
     if (replaced != bare &&
         (replaced.size() != bare.size() + 2 || replaced.mid(1, bare.size()) != bare))
         std::abort();
@@ -69,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& section : sections) {
         newSectionIsNew = newSectionIsNew && IniDocument::foldName(section) != kNewSection;
         for (const QString& key : document.keysUnderExactHeader(section)) {
-            (void)document.value(section, key);
+            const std::optional<QStringView> value = document.value(section, key);
             const IniDocument::WritePlan plan = document.planWrite(section, key);
             // A plan counts only where the document takes writes.
             if (!document.writable())
@@ -77,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (plan.replaceStart < 0 || plan.replaceLength < 0 ||
                 plan.replaceStart + plan.replaceLength > document.bytes().size())
                 std::abort();
-            checkValuePlan(document, section, key);
+            if (value)
+                checkValuePlan(document, *value, plan);
         }
         (void)document.value(section, QStringLiteral("language"));
         const IniDocument::WritePlan newKey = document.planWrite(section, kNewSection);

@@ -4,6 +4,7 @@
 #include "support/IniDocument.h"
 #include "support/IniOps.h"
 
+#include <QByteArrayView>
 #include <QList>
 
 #include <cstddef>
@@ -18,16 +19,18 @@ struct Request {
     QString value;
 };
 
-// The lines of a file image, without their line ends.
-QList<QByteArray> linesOf(const QByteArray& bytes) {
-    QList<QByteArray> lines;
+// The lines of a file image, without their line ends; views into it.
+QList<QByteArrayView> linesOf(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (start < size) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;
-        lines.append(bytes.mid(start, end - start));
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+        lines.append(QByteArrayView(data + start, end - start));
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
@@ -70,8 +73,8 @@ bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& afte
     const qsizetype skip = before.startsWith(mark) ? mark.size() : 0;
     if (skip > 0 && !after.startsWith(mark))
         return false;
-    const QList<QByteArray> a = linesOf(before.sliced(skip));
-    const QList<QByteArray> b = linesOf(after.sliced(skip));
+    const QList<QByteArrayView> a = linesOf(QByteArrayView(before).sliced(skip));
+    const QList<QByteArrayView> b = linesOf(QByteArrayView(after).sliced(skip));
     qsizetype prefix = 0;
     while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
         ++prefix;
@@ -93,8 +96,7 @@ bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& afte
 }
 
 // Told by the names the file holds, as the profile lookup finds them.
-Change expectedChange(const QByteArray& image, const Request& r) {
-    const IniDocument document(image);
+Change expectedChange(const IniDocument& document, const Request& r) {
     const QString section = IniDocument::foldName(r.section);
     bool hasSection = false;
     for (const QString& name : document.sectionNames())
@@ -111,23 +113,25 @@ Change expectedChange(const QByteArray& image, const Request& r) {
 // What WriteIniValue refuses by design: a UTF-8 file whose broken sequences
 // leave no byte offsets to write at, a name or value that would break its
 // line, a section without a name.
-bool refusedByDesign(const QByteArray& image, const Request& r) {
-    return !IniDocument(image).writable() || holdsLineBreak(r.section) || holdsLineBreak(r.key) ||
+bool refusedByDesign(const IniDocument& document, const Request& r) {
+    return !document.writable() || holdsLineBreak(r.section) || holdsLineBreak(r.key) ||
            holdsLineBreak(r.value) || IniDocument::trimBlanks(r.section).isEmpty();
 }
 
-void writeAndReadBack(const QString& path, const QByteArray& image, const Request& r) {
+// The image is parsed once, here, for every request.
+void writeAndReadBack(const QString& path, const IniDocument& document, const Request& r) {
+    const QByteArray& image = document.bytes();
     FuzzScratch::write(path, image);
     const bool written = IniOps::WriteIniValue(path, r.section, r.key, r.value);
     const QByteArray after = FuzzScratch::read(path);
     if (!written) {
         // A refused write leaves the file as it was, and only such a file or
         // request is refused: the scratch folder takes every write.
-        if (after != image || !refusedByDesign(image, r))
+        if (after != image || !refusedByDesign(document, r))
             std::abort();
         return;
     }
-    if (!onlyTheWrittenLinesChanged(image, after, expectedChange(image, r)))
+    if (!onlyTheWrittenLinesChanged(image, after, expectedChange(document, r)))
         std::abort();
     if (readsBackAsWritten(r) && IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
         std::abort();
@@ -146,13 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype nul = input.indexOf('\0');
     const QByteArray image = nul < 0 ? input : input.left(nul);
 
+    const IniDocument document(image);
     QList<Request> requests;
     if (nul >= 0) {
         const QList<QByteArray> parts = input.mid(nul + 1).split('\x01');
         requests.append({Cp1252::decode(parts.value(0)), Cp1252::decode(parts.value(1)),
                          Cp1252::decode(parts.value(2))});
     } else {
-        const IniDocument document(image);
         const QStringList sections = document.sectionNames();
         for (qsizetype i = 0; i < sections.size() && i < 3; ++i) {
             const QStringList keys = document.keysUnderExactHeader(sections[i]);
@@ -164,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {QStringLiteral("zorvat new"), QStringLiteral("language"), QStringLiteral("Français")});
     }
     for (const Request& r : std::as_const(requests))
-        writeAndReadBack(path, image, r);
+        writeAndReadBack(path, document, r);
     // Nothing kept for the next input: a cache that grows from run to run
     // makes the leak check run the input again.
     IniOps::resetForTests();
