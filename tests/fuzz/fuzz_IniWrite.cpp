@@ -118,7 +118,7 @@ bool refusedByDesign(const IniDocument& document, const Request& r) {
            holdsLineBreak(r.value) || IniDocument::trimBlanks(r.section).isEmpty();
 }
 
-// The image is parsed once, here, for every request.
+// document: the file image, parsed once for all its requests.
 void writeAndReadBack(const QString& path, const IniDocument& document, const Request& r) {
     const QByteArray& image = document.bytes();
     FuzzScratch::write(path, image);
