@@ -6,12 +6,16 @@
 // not the program's answers.
 
 #include "IniFixture.h"
+#include "support/Cp1252.h"
+#include "support/IniDocument.h"
 #include "support/IniOps.h"
+#include "support/PrefixIndex.h"
 
 #include <INIReader.h>
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -38,6 +42,14 @@ const IniFixture::Lookup& lookupAt(std::size_t& i) {
 
 const IniFixture::Section& bigSection() {
     return fixture->sections[static_cast<std::size_t>(fixture->bigSection)];
+}
+
+const QByteArray& fileBytes() {
+    static const QByteArray bytes = [] {
+        QFile file(fixture->path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return bytes;
 }
 
 void reportHits(benchmark::State& state, std::int64_t hits) {
@@ -280,6 +292,105 @@ void ColdParse_inih_scanOnly(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * fixture->fileSize);
 }
 BENCHMARK(ColdParse_inih_scanOnly)->Unit(benchmark::kMicrosecond);
+
+// Writing: the text of the file encoded, the plan of a write, a write.
+
+void Encode_Cp1252(benchmark::State& state) {
+    const QString text = Cp1252::decode(fileBytes());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Cp1252::encode(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(Encode_Cp1252)->Unit(benchmark::kMicrosecond);
+
+// Names and values as a pack's language file holds them: a few characters
+// outside the code page ("?" in the file).
+void EncodeShort_Cp1252(benchmark::State& state) {
+    const QStringList texts = {QStringLiteral("language"), QString::fromUtf8("Français"),
+                               QString::fromUtf8("Ölmühle"), QString::fromUtf8("Ωmega"),
+                               QString::fromUtf8("Čeština (Česko)")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Cp1252::encode(texts[qsizetype(i)]));
+        i = (i + 1) % std::size_t(texts.size());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EncodeShort_Cp1252);
+
+void WritePlan_IniOps(benchmark::State& state) {
+    const IniDocument document(fileBytes());
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& lookup = lookupAt(i);
+        benchmark::DoNotOptimize(document.planWrite(lookup.section, lookup.key));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WritePlan_IniOps);
+
+// Two values in turn into a copy of the data file: each write changes it.
+void Write_IniOps(benchmark::State& state) {
+    const QString copy = fixture->path + QStringLiteral(".copy");
+    QFile::remove(copy);
+    if (!QFile::copy(fixture->path, copy)) {
+        state.SkipWithError("no copy of the file");
+        return;
+    }
+    const auto& lookup = fixture->lookups[0];
+    const QString values[2] = {QStringLiteral("1,2"), QStringLiteral("3,4")};
+    int turn = 0;
+    for (auto _ : state) {
+        if (!IniOps::WriteIniValue(copy, lookup.section, lookup.key, values[turn])) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        turn ^= 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+    IniOps::resetForTests();
+    QFile::remove(copy);
+}
+BENCHMARK(Write_IniOps)->Unit(benchmark::kMicrosecond);
+
+// The index a translation table builds over its keys, as small as a pack
+// with a few entries and as large as a full one.
+void PrefixIndex_Build(benchmark::State& state) {
+    QStringList entries;
+    for (const QString& key : bigSection().keys) {
+        if (entries.size() == state.range(0))
+            break;
+        entries.append(key);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrefixIndex(entries));
+    state.counters["entries"] = static_cast<double>(entries.size());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PrefixIndex_Build)->Arg(3)->Arg(300)->Arg(5000);
+
+// Names that a key begins, and as many that none does.
+void PrefixIndex_Lookup(benchmark::State& state) {
+    QStringList entries;
+    QStringList names;
+    for (const QString& key : bigSection().keys) {
+        if (entries.size() == state.range(0))
+            break;
+        entries.append(key);
+        names.append(key + QStringLiteral(" 2"));
+        names.append(QStringLiteral("x") + key);
+    }
+    const PrefixIndex index(entries);
+    qsizetype i = 0;
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        hits += index.firstPrefixOf(names[i]) >= 0;
+        if (++i == names.size())
+            i = 0;
+    }
+    reportHits(state, hits);
+}
+BENCHMARK(PrefixIndex_Lookup)->Arg(300)->Arg(5000);
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "support/Cp1252.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace Cp1252 {
 
@@ -25,10 +28,53 @@ struct DecodingTable {
     }
 };
 
+const DecodingTable& decodingTable() {
+    static const DecodingTable table;
+    return table;
+}
+
+// The decoding table turned round, so that a text encodes without a
+// converter: the code page is its 256 characters and nothing else.
+struct EncodingTable {
+    static constexpr char16_t kNone = 0xFFFF; // no byte decodes to a noncharacter
+    // By character below 256: its byte, or kNone.
+    char16_t latin1[256];
+    // The characters at and above 256, sorted, each with its byte.
+    std::array<std::pair<char16_t, char>, 256> others{};
+    std::size_t otherCount = 0;
+    bool asciiAsIs = true; // every character below 128 is its own byte
+
+    EncodingTable() {
+        std::fill(std::begin(latin1), std::end(latin1), kNone);
+        const DecodingTable& decoding = decodingTable();
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = decoding.character[b];
+            asciiAsIs = asciiAsIs && (b >= 128 || c == b);
+            if (c < 256)
+                latin1[c] = char16_t(b);
+            else
+                others[otherCount++] = {c, char(b)};
+        }
+        std::sort(others.begin(), others.begin() + otherCount,
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    char byteOf(char16_t c) const {
+        if (c < 256)
+            return latin1[c] == kNone ? '?' : char(latin1[c]);
+        const auto end = others.begin() + otherCount;
+        const auto found = std::lower_bound(others.begin(), end, c,
+                                            [](const std::pair<char16_t, char>& entry,
+                                               char16_t wanted) { return entry.first < wanted; });
+        // Characters outside the code page: "?" as Windows writes them.
+        return found != end && found->first == c ? found->second : '?';
+    }
+};
+
 } // namespace
 
 QString decode(const QByteArray& bytes) {
-    static const DecodingTable table;
+    const DecodingTable& table = decodingTable();
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -38,24 +84,19 @@ QString decode(const QByteArray& bytes) {
 }
 
 QByteArray encode(const QString& text) {
-    // Stateless: a lone surrogate at the end is an error, not a character
-    // held back for a next call that never comes.
-    QStringEncoder encoder(kCodec, QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        return text.toLatin1();
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError())
-        return bytes;
-    // Characters outside the code page: "?" as Windows writes them, rather
-    // than the converter's substitute control character.
-    QByteArray checked;
-    checked.reserve(text.size());
-    for (const QChar c : text) {
-        QStringEncoder one(kCodec, QStringConverter::Flag::Stateless);
-        const QByteArray b = one.encode(QStringView(&c, 1));
-        checked.append(one.hasError() || b.size() != 1 ? QByteArray("?") : b);
+    static const EncodingTable table;
+    // One byte per UTF-16 unit: a surrogate, paired or not, is no character
+    // of the code page.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    // The files' texts are mostly ASCII.
+    const bool asciiAsIs = table.asciiAsIs;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i];
+        out[i] = asciiAsIs && c < 128 ? char(c) : table.byteOf(c);
     }
-    return checked;
+    return bytes;
 }
 
 } // namespace Cp1252

@@ -42,7 +42,10 @@ void IniDocument::decode() {
     }
     utf8_ = true;
     // A second mark is text: the text then encodes back to the same bytes.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a character cut off by the end of the file is broken like
+    // one in mid-file, not held back for more bytes that never come.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
     text_ = decoder.decode(QByteArrayView(bytes_).sliced(kUtf8Mark.size()));
     // Broken sequences give no byte offsets to write at.
     writable_ = !decoder.hasError();
@@ -59,13 +62,14 @@ qsizetype IniDocument::byteOffset(qsizetype textOffset) const {
 }
 
 QStringView IniDocument::trimBlanks(QStringView text) {
+    const QChar* data = text.data();
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
+    while (begin < end && isBlank(data[begin]))
         ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
+    while (end > begin && isBlank(data[end - 1]))
         --end;
-    return text.mid(begin, end - begin);
+    return QStringView(data + begin, end - begin);
 }
 
 QString IniDocument::foldName(QStringView name) {
@@ -156,16 +160,19 @@ void IniDocument::parse() {
 
 const IniDocument::KeyEntry* IniDocument::find(const QString& section, const QString& key) const {
     const int s = sectionIndex_.find(trimBlanks(section));
-    if (s < 0)
-        return nullptr;
-    const Section& sec = sections_.at(s);
-    const int k = sec.keyIndex.find(trimBlanks(key));
-    return k < 0 ? nullptr : &sec.keys[std::size_t(k)];
+    return s < 0 ? nullptr : find(sections_.at(s), key);
+}
+
+const IniDocument::KeyEntry* IniDocument::find(const Section& section, const QString& key) const {
+    const int k = section.keyIndex.find(trimBlanks(key));
+    return k < 0 ? nullptr : &section.keys[std::size_t(k)];
 }
 
 std::optional<QStringView> IniDocument::value(const QString& section, const QString& key) const {
     const KeyEntry* entry = find(section, key);
-    if (!entry)
+    // A line without "=" takes its key's place for a write, but holds no key
+    // the lookup sees.
+    if (!entry || entry->equals < 0)
         return std::nullopt;
     return QStringView(text_).mid(entry->valueStart, entry->valueLength);
 }
@@ -221,7 +228,7 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
     const int s = sectionIndex_.find(trimBlanks(section));
     if (s >= 0) {
         const Section& sec = sections_.at(s);
-        const KeyEntry* k = find(section, key);
+        const KeyEntry* k = find(sec, key);
         if (k) {
             start = k->writeStart;
             length = k->writeLength;
@@ -232,7 +239,9 @@ IniDocument::WritePlan IniDocument::planWrite(const QString& section, const QStr
             const Line& after = lines_.at(sec.lastKeyLine >= 0 ? sec.lastKeyLine : sec.headerLine);
             start = after.start + after.length + after.endLength;
             plan.prefix = (after.endLength == 0 ? eol : QByteArray()) + keyBytes + '=';
-            plan.suffix = after.endLength == 0 ? QByteArray() : eol;
+            // It ends as the line above it does: the file's first line end, a
+            // lone CR, could join an LF that follows into one line end.
+            plan.suffix = text_.mid(after.start + after.length, after.endLength).toLatin1();
         }
     } else {
         // A new section goes at the end of the file.

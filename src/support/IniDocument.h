@@ -23,7 +23,8 @@ public:
 
     // Profile lookup: the value of the first key of that name in the first
     // section of that name (both without regard to case and surrounding
-    // blanks), quotes removed; std::nullopt when section or key is missing.
+    // blanks), quotes removed; std::nullopt when section or key is missing,
+    // and when that key's first line holds no "=".
     // The view looks into the document's text.
     std::optional<QStringView> value(const QString& section, const QString& key) const;
 
@@ -75,6 +76,7 @@ private:
 
     QStringView lineText(qsizetype line) const;
     const KeyEntry* find(const QString& section, const QString& key) const;
+    const KeyEntry* find(const Section& section, const QString& key) const;
     QByteArray lineEnd() const;
     qsizetype byteOffset(qsizetype textOffset) const;
     void decode();

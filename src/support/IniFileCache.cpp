@@ -43,6 +43,18 @@ bool IniFileCache::mayHideChange(const Entry& entry) const {
            entry.verifiedAtNs - entry.status.changedNs < kTimestampSlackNs;
 }
 
+const QByteArray& IniFileCache::bytesOf(const Entry& entry) {
+    return entry.document ? entry.document->bytes() : entry.written;
+}
+
+const std::shared_ptr<const IniDocument>& IniFileCache::parsed(Entry& entry) {
+    if (!entry.document) {
+        entry.document = std::make_shared<const IniDocument>(std::move(entry.written));
+        entry.written = QByteArray();
+    }
+    return entry.document;
+}
+
 std::shared_ptr<const IniDocument> IniFileCache::document(const QString& path) {
     if (scopeDepth_ == 0 || path.isEmpty())
         return documentOnDisk(path);
@@ -92,7 +104,7 @@ std::shared_ptr<const IniDocument> IniFileCache::documentOnDisk(const QString& p
     auto it = entries_.find(resolved);
     if (it != entries_.end() && it->status.sameFileState(status)) {
         if (!mayHideChange(*it))
-            return it->document;
+            return parsed(*it);
         // Recently changed: same stamps need not mean same bytes.
         const qint64 checkedAt = nowNs();
         QByteArray bytes;
@@ -100,12 +112,11 @@ std::shared_ptr<const IniDocument> IniFileCache::documentOnDisk(const QString& p
             entries_.erase(it);
             return nullptr;
         }
-        if (bytes == it->document->bytes()) {
-            it->verifiedAtNs = checkedAt;
-            return it->document;
-        }
-        it->document = std::make_shared<const IniDocument>(std::move(bytes));
         it->verifiedAtNs = checkedAt;
+        if (bytes == bytesOf(*it))
+            return parsed(*it);
+        it->written = QByteArray();
+        it->document = std::make_shared<const IniDocument>(std::move(bytes));
         return it->document;
     }
 
@@ -117,7 +128,13 @@ std::shared_ptr<const IniDocument> IniFileCache::documentOnDisk(const QString& p
         entries_.remove(resolved);
         return nullptr;
     }
-    Entry entry{status, readAt, std::make_shared<const IniDocument>(std::move(bytes))};
+    if (it != entries_.end() && bytes == bytesOf(*it)) {
+        // Written again with the same bytes: the parse still holds.
+        it->status = status;
+        it->verifiedAtNs = readAt;
+        return parsed(*it);
+    }
+    Entry entry{status, readAt, std::make_shared<const IniDocument>(std::move(bytes)), {}};
     auto document = entry.document;
     entries_.insert(resolved, std::move(entry));
     return document;
@@ -131,8 +148,9 @@ void IniFileCache::remember(const QString& resolvedPath, QByteArray bytes) {
         entries_.remove(resolvedPath);
         return;
     }
-    entries_.insert(resolvedPath,
-                    Entry{status, nowNs(), std::make_shared<const IniDocument>(std::move(bytes))});
+    // Parsed when next asked for: often nothing reads the file before it
+    // changes again.
+    entries_.insert(resolvedPath, Entry{status, nowNs(), nullptr, std::move(bytes)});
 }
 
 void IniFileCache::clear() {

@@ -38,7 +38,8 @@ public:
     // The path a write to this path goes to (case-insensitively resolved).
     static QString resolve(const QString& path);
 
-    // Records what a write has just put on disk.
+    // Records what a write has just put on disk; it is parsed at the next
+    // request.
     void remember(const QString& resolvedPath, QByteArray bytes);
 
     void clear();
@@ -47,10 +48,13 @@ private:
     struct Entry {
         platform::FileStatus status;
         qint64 verifiedAtNs = 0; // when the bytes were last known to match the file
-        std::shared_ptr<const IniDocument> document;
+        std::shared_ptr<const IniDocument> document; // null until asked for after a write
+        QByteArray written;                          // the bytes of a write, while unparsed
     };
 
     bool mayHideChange(const Entry& entry) const;
+    static const QByteArray& bytesOf(const Entry& entry);
+    static const std::shared_ptr<const IniDocument>& parsed(Entry& entry);
     void forgetTaken();
 
     QHash<QString, Entry> entries_;

@@ -21,16 +21,20 @@ const Latin1Folding& latin1Folding() {
     return table;
 }
 
-// Only for a Latin-1 name: out has room for name.size() characters.
+// Only for a Latin-1 name: out has room for name.size() characters. Both
+// loops run over every name parsed or asked for: plain pointers, without
+// the checked access of a debug build.
 void foldLatin1(QStringView name, char16_t* out) {
     const Latin1Folding& table = latin1Folding();
-    for (qsizetype i = 0; i < name.size(); ++i)
-        out[i] = table.fold[name.at(i).unicode()];
+    const char16_t* in = name.utf16();
+    for (qsizetype i = 0, n = name.size(); i < n; ++i)
+        out[i] = table.fold[in[i]];
 }
 
 bool isLatin1(QStringView text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 256)
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        if (in[i] >= 256)
             return false;
     }
     return true;

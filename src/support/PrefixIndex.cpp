@@ -17,6 +17,12 @@ PrefixIndex::PrefixIndex(const QStringList& entries) : entries_(entries) {
         size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
+    // A table of a few entries fills a word or two of the filter, the largest
+    // 128 KiB.
+    int filterBits = 6;
+    while (filterBits < 20 && (std::size_t(1) << filterBits) < std::size_t(entries_.size()) * 32)
+        ++filterBits;
+    filterShift_ = 64 - filterBits;
 
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         const QString& entry = entries_.at(i);
@@ -32,7 +38,7 @@ PrefixIndex::PrefixIndex(const QStringList& entries) : entries_(entries) {
                 place(hash);
         }
         if (filter_.empty())
-            filter_.assign(std::size_t(1) << (kFilterBits - 6), 0);
+            filter_.assign(std::size_t(1) << (64 - filterShift_ - 6), 0);
         filter_[filterBit(hash) >> 6] |= quint64(1) << (filterBit(hash) & 63);
         Slot& slot = place(hash);
         if (slot.entry < 0)

@@ -21,8 +21,7 @@ private:
     // The hash of a prefix one character longer follows from the shorter one's.
     static constexpr quint64 kSeed = 0xcbf29ce484222325ULL;
     static quint64 step(quint64 hash, QChar c) { return (hash ^ c.unicode()) * 0x100000001b3ULL; }
-    static constexpr int kFilterBits = 20;
-    static std::size_t filterBit(quint64 hash) { return std::size_t(hash >> (64 - kFilterBits)); }
+    std::size_t filterBit(quint64 hash) const { return std::size_t(hash >> filterShift_); }
 
     // The beginnings of every entry up to this length are known, so a text
     // that begins otherwise is given up early.
@@ -43,7 +42,9 @@ private:
     std::vector<int> collisions_; // entries whose hash an earlier, other entry has
     std::vector<char> lengths_;   // whether some entry has this length
     // One bit per entry's hash: most prefixes are ruled out without a look
-    // into the larger table.
+    // into the larger table. 2^(64 - filterShift_) bits, sized to the table:
+    // 32 or more an entry, 128 KiB at most.
     std::vector<quint64> filter_;
+    int filterShift_ = 58;
     int empty_ = -1; // the first empty entry, which every text begins with
 };

@@ -4,6 +4,7 @@
 #include "support/IniDocument.h"
 #include "support/IniOps.h"
 
+#include <QByteArrayView>
 #include <QList>
 
 #include <cstddef>
@@ -18,16 +19,18 @@ struct Request {
     QString value;
 };
 
-// The lines of a file image, without their line ends.
-QList<QByteArray> linesOf(const QByteArray& bytes) {
-    QList<QByteArray> lines;
+// The lines of a file image, without their line ends; views into it.
+QList<QByteArrayView> linesOf(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
-    while (start < bytes.size()) {
+    while (start < size) {
         qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+        while (end < size && data[end] != '\n' && data[end] != '\r')
             ++end;
-        lines.append(bytes.mid(start, end - start));
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+        lines.append(QByteArrayView(data + start, end - start));
+        if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
@@ -58,11 +61,20 @@ bool readsBackAsWritten(const Request& r) {
     return !quoted;
 }
 
-// A write changes one line, or adds one line (a new key) or two (a new
-// section); every other line keeps its bytes.
-bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after) {
-    const QList<QByteArray> a = linesOf(before);
-    const QList<QByteArray> b = linesOf(after);
+// What a write does to the lines of the file.
+enum class Change { Line, NewKey, NewSection };
+
+// A write changes one line (an existing key; none when it holds the value
+// already), adds one line (a new key) or two (a new section); every other
+// line keeps its bytes.
+bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& after, Change change) {
+    // A UTF-8 file keeps its mark, which is no part of its first line.
+    const QByteArray mark = QByteArrayLiteral("\xEF\xBB\xBF");
+    const qsizetype skip = before.startsWith(mark) ? mark.size() : 0;
+    if (skip > 0 && !after.startsWith(mark))
+        return false;
+    const QList<QByteArrayView> a = linesOf(QByteArrayView(before).sliced(skip));
+    const QList<QByteArrayView> b = linesOf(QByteArrayView(after).sliced(skip));
     qsizetype prefix = 0;
     while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
         ++prefix;
@@ -70,18 +82,58 @@ bool onlyTheWrittenLinesChanged(const QByteArray& before, const QByteArray& afte
     while (suffix < a.size() - prefix && suffix < b.size() - prefix &&
            a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
         ++suffix;
-    return a.size() - prefix - suffix <= 1 && b.size() - prefix - suffix <= 2;
+    const qsizetype changed = a.size() - prefix - suffix;
+    const qsizetype added = b.size() - prefix - suffix - changed;
+    switch (change) {
+    case Change::Line:
+        return changed <= 1 && added == 0;
+    case Change::NewKey:
+        return changed == 0 && added == 1;
+    case Change::NewSection:
+        return changed == 0 && added == 2;
+    }
+    return false;
 }
 
-void writeAndReadBack(const QString& path, const QByteArray& image, const Request& r) {
+// Told by the names the file holds, as the profile lookup finds them.
+Change expectedChange(const IniDocument& document, const Request& r) {
+    const QString section = IniDocument::foldName(r.section);
+    bool hasSection = false;
+    for (const QString& name : document.sectionNames())
+        hasSection = hasSection || IniDocument::foldName(name) == section;
+    if (!hasSection)
+        return Change::NewSection;
+    // A line of the key without "=" is written to like a key with a value:
+    // its plan adds only the "=", where a new key's adds a line end too.
+    const IniDocument::WritePlan plan = document.planWrite(r.section, r.key);
+    const bool lineWithoutEquals = plan.prefix == "=" && plan.suffix.isEmpty();
+    return document.value(r.section, r.key) || lineWithoutEquals ? Change::Line : Change::NewKey;
+}
+
+// What WriteIniValue refuses by design: a UTF-8 file whose broken sequences
+// leave no byte offsets to write at, a name or value that would break its
+// line, a section without a name.
+bool refusedByDesign(const IniDocument& document, const Request& r) {
+    return !document.writable() || holdsLineBreak(r.section) || holdsLineBreak(r.key) ||
+           holdsLineBreak(r.value) || IniDocument::trimBlanks(r.section).isEmpty();
+}
+
+// document: the file image, parsed once for all its requests.
+void writeAndReadBack(const QString& path, const IniDocument& document, const Request& r) {
+    const QByteArray& image = document.bytes();
     FuzzScratch::write(path, image);
-    IniOps::WriteIniValue(path, r.section, r.key, r.value);
-    const QByteArray written = FuzzScratch::read(path);
-    if (!readsBackAsWritten(r))
+    const bool written = IniOps::WriteIniValue(path, r.section, r.key, r.value);
+    const QByteArray after = FuzzScratch::read(path);
+    if (!written) {
+        // A refused write leaves the file as it was, and only such a file or
+        // request is refused: the scratch folder takes every write.
+        if (after != image || !refusedByDesign(document, r))
+            std::abort();
         return;
-    if (IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
+    }
+    if (!onlyTheWrittenLinesChanged(image, after, expectedChange(document, r)))
         std::abort();
-    if (!onlyTheWrittenLinesChanged(image, written))
+    if (readsBackAsWritten(r) && IniOps::ReadIniValue(path, r.section, r.key, QString()) != r.value)
         std::abort();
 }
 
@@ -98,13 +150,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const qsizetype nul = input.indexOf('\0');
     const QByteArray image = nul < 0 ? input : input.left(nul);
 
+    const IniDocument document(image);
     QList<Request> requests;
     if (nul >= 0) {
         const QList<QByteArray> parts = input.mid(nul + 1).split('\x01');
         requests.append({Cp1252::decode(parts.value(0)), Cp1252::decode(parts.value(1)),
                          Cp1252::decode(parts.value(2))});
     } else {
-        const IniDocument document(image);
         const QStringList sections = document.sectionNames();
         for (qsizetype i = 0; i < sections.size() && i < 3; ++i) {
             const QStringList keys = document.keysUnderExactHeader(sections[i]);
@@ -116,6 +168,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             {QStringLiteral("zorvat new"), QStringLiteral("language"), QStringLiteral("Français")});
     }
     for (const Request& r : std::as_const(requests))
-        writeAndReadBack(path, image, r);
+        writeAndReadBack(path, document, r);
+    // Nothing kept for the next input: a cache that grows from run to run
+    // makes the leak check run the input again.
+    IniOps::resetForTests();
     return 0;
 }

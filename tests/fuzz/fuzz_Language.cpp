@@ -1,8 +1,9 @@
 #include "FuzzScratch.h"
 
 #include "support/Cp1252.h"
-#include "support/IniDocument.h"
+#include "support/IniOps.h"
 #include "support/Language.h"
+#include "support/NameTranslator.h"
 #include "support/StringOps.h"
 
 #include <cstddef>
@@ -44,27 +45,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gLangFile = path;
     BuildTranslationTable();
 
-    QStringList names;
-    for (const QString& key : std::as_const(gTransKeys))
-        names << key << key + QStringLiteral(" 2");
-    for (const QString& value : std::as_const(gTransValues))
-        names << QLatin1Char(' ') + value + QLatin1Char(' ');
-    const IniDocument document(image);
-    for (const QString& section : document.sectionNames())
-        names << section;
-    names << QStringLiteral("Tempel von Ul Marak") << QStringLiteral("Olaf");
+    {
+        // One walk over the names, one look at the file: as the program's
+        // views and caches translate.
+        const IniOps::ReadScope scope;
+        QStringList names;
+        for (const QString& key : std::as_const(gTransKeys))
+            names << key << key + QStringLiteral(" 2");
+        for (const QString& value : std::as_const(gTransValues))
+            names << QLatin1Char(' ') + value + QLatin1Char(' ');
+        names << IniOps::ReadIniSectionNames(path);
+        names << QStringLiteral("Tempel von Ul Marak") << QStringLiteral("Olaf");
 
-    for (const QString& name : std::as_const(names)) {
-        const QString shown = TranslateEntityName(name);
-        (void)UntranslateEntityName(shown);
-        const QString trimmed = StringOps::Trim(name);
-        if (trimmed == name && !holdsAny(name, kFixedWords) && !beginsWithAny(name, gTransKeys) &&
-            shown != name)
-            std::abort();
-        const QString back = UntranslateEntityName(name);
-        if (trimmed == name && !holdsAny(name, gRegionWords) &&
-            !beginsWithAny(name, gTransValues) && back != name)
-            std::abort();
+        for (const QString& name : std::as_const(names)) {
+            const QString shown = TranslateEntityName(name);
+            (void)UntranslateEntityName(shown);
+            const QString trimmed = StringOps::Trim(name);
+            if (trimmed == name && !holdsAny(name, kFixedWords) &&
+                !beginsWithAny(name, gTransKeys) && shown != name)
+                std::abort();
+            const QString back = UntranslateEntityName(name);
+            if (trimmed == name && !holdsAny(name, gRegionWords) &&
+                !beginsWithAny(name, gTransValues) && back != name)
+                std::abort();
+        }
     }
+    // Nothing kept for the next input: a cache that grows or shrinks from
+    // run to run makes the leak check run the input again.
+    IniOps::resetForTests();
+    resetLanguageForTests();
+    NameTranslator::instance() = NameTranslator();
     return 0;
 }

@@ -421,24 +421,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<QString>("row"); // a pack id, or "*"
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("title"); // empty: no message
-        QTest::addColumn<QString>("text");  // "%s": the configuration's path
+        QTest::addColumn<QString>("title");     // empty: no message
+        QTest::addColumn<QString>("text");      // "%s": the configuration's path
+        QTest::addColumn<QByteArray>("stored"); // the configuration's bytes; empty: as written
         const QString german =
             QString::fromUtf8("Die Sprachwahl konnte nicht gespeichert werden:\r\n%s");
         QTest::newRow("German, file read-only")
             << 0777 << 0444 << "*"
-            << "Deutsch" << QString::fromUtf8("Sprache auswählen") << german;
-        QTest::newRow("a pack with the text, file read-only") << 0777 << 0444 << "en"
-                                                              << "English"
-                                                              << "Choose EN"
-                                                              << "Not saved in EN:\r\n%s";
+            << "Deutsch" << QString::fromUtf8("Sprache auswählen") << german << QByteArray();
+        QTest::newRow("a pack with the text, file read-only")
+            << 0777 << 0444 << "en"
+            << "English"
+            << "Choose EN"
+            << "Not saved in EN:\r\n%s" << QByteArray();
         QTest::newRow("a pack without the text, file and folder read-only")
             << 0555 << 0444 << "it"
-            << "Italiano" << QString::fromUtf8("Sprache auswählen") << german;
+            << "Italiano" << QString::fromUtf8("Sprache auswählen") << german << QByteArray();
         QTest::newRow("folder read-only, file writable") << 0555 << 0666 << "en"
                                                          << "English"
                                                          << ""
-                                                         << "";
+                                                         << "" << QByteArray();
+        // Saved as UTF-8 with an "ä" in Windows-1252 as its last byte: where
+        // the bytes of a write go is not known, so nothing is written.
+        QTest::newRow("UTF-8 file cut off inside a character")
+            << 0777 << 0666 << "en"
+            << "English"
+            << "Choose EN"
+            << "Not saved in EN:\r\n%s"
+            << QByteArray("\xEF\xBB\xBF[general]\r\nlanguage=Deutsch\r\nname=Ba\xE4");
     }
 
     void saveFailureIsReported() {
@@ -448,9 +458,12 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        QFETCH(QByteArray, stored);
         start(row == "*" ? QStringLiteral("en") : QStringLiteral("Deutsch"));
         open();
         selectRow(row);
+        if (!stored.isEmpty())
+            folder_->writeBytes(QStringLiteral("zorvat.ini"), stored);
         const QByteArray before = configBytes();
         const QByteArray chosen = expectedConfig(row == "*" ? QStringLiteral("Deutsch") : row);
         const QByteArray folder = QFile::encodeName(folder_->path());

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,25 @@ private Q_SLOTS:
         QCOMPARE(text.at(0x80), QChar(0x20AC));
         QCOMPARE(text.at(0xDF), QChar(0x00DF));
         QCOMPARE(Cp1252::encode(QString::fromUtf8("aΩb")), QByteArray("a?b"));
+        QCOMPARE(Cp1252::encode(QString::fromUtf8("a😀b€")), QByteArray("a??b\x80"));
+    }
+
+    // The encoder's own table gives what the system's converter gives, "?"
+    // where the code page has no byte.
+    void encodingAgreesWithTheConverter() {
+        if (!QStringEncoder("windows-1252").isValid())
+            QSKIP("no Windows-1252 converter here");
+        QStringList differing;
+        for (int u = 0; u < 0x10000; ++u) {
+            const QString one(1, QChar(char16_t(u)));
+            QStringEncoder converter("windows-1252", QStringConverter::Flag::Stateless);
+            const QByteArray converted = converter.encode(one);
+            const QByteArray expected =
+                converter.hasError() || converted.size() != 1 ? QByteArray("?") : converted;
+            if (Cp1252::encode(one) != expected)
+                differing.append(QString::number(u, 16));
+        }
+        QCOMPARE(differing, QStringList());
     }
 
     void namesFoldLikeQt() {
@@ -180,6 +200,12 @@ private Q_SLOTS:
                                                              << "k"
                                                              << "d"
                                                              << "d";
+        // The profile functions see no key in a line without "=", so the
+        // default loses its trailing blanks as for a missing key.
+        QTest::newRow("line without equals is no key") << QByteArray("[s]\r\nk\r\n") << "s"
+                                                       << "k"
+                                                       << "d "
+                                                       << "d";
         QTest::newRow("comment key is a key") << QByteArray("[a]\r\n;k=1\r\n") << "a"
                                               << ";k"
                                               << ""
@@ -323,6 +349,16 @@ private Q_SLOTS:
         QTest::newRow("umlaut keys") << pack << "keys"
                                      << "entities"
                                      << "" << QStringList{QString::fromUtf8("Ölmühle")};
+        // An "ä" saved as Windows-1252 into a UTF-8 file: broken at the end
+        // of the file as in mid-file.
+        QTest::newRow("broken character in mid-file")
+            << utf8WithMark("[general]\r\nname=B\xE4r\r\n") << "value"
+            << "general"
+            << "name" << QStringList{QString::fromUtf8("B\uFFFDr")};
+        QTest::newRow("character cut off by the end of the file")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "value"
+            << "general"
+            << "name" << QStringList{QString::fromUtf8("Ba\uFFFD")};
         QTest::newRow("without the mark the bytes are Windows-1252")
             << QByteArray("[general]\r\nlanguage=Français\r\n") << "value"
             << "general"
@@ -434,6 +470,10 @@ private Q_SLOTS:
         QTest::newRow("bare LF file keeps LF") << QByteArray("[a]\nk=1\n") << "a"
                                                << "j"
                                                << "2" << QByteArray("[a]\nk=1\nj=2\n");
+        QTest::newRow("mixed line ends: the blank line below stays")
+            << QByteArray("[a]\rk=1\n\n[b]\r") << "a"
+            << "j"
+            << "2" << QByteArray("[a]\rk=1\nj=2\n\n[b]\r");
         QTest::newRow("empty section gets its first key")
             << QByteArray("[a]\r\n[b]\r\n") << "a"
             << "k"
@@ -481,6 +521,18 @@ private Q_SLOTS:
             << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n") << "general"
             << "language"
             << "en" << utf8WithMark("[general]\r\nname=\xC3\r\nlanguage=Deutsch\r\n");
+        QTest::newRow("UTF-8: character cut off at the end, new key left alone")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "general"
+            << "language"
+            << "fr" << utf8WithMark("[general]\r\nname=Ba\xE4");
+        QTest::newRow("UTF-8: character cut off at the end, its value left alone")
+            << utf8WithMark("[general]\r\nname=Ba\xE4") << "general"
+            << "name"
+            << "Bar" << utf8WithMark("[general]\r\nname=Ba\xE4");
+        QTest::newRow("UTF-8: mark and a cut-off character left alone")
+            << utf8WithMark("\xE4") << "general"
+            << "language"
+            << "en" << utf8WithMark("\xE4");
     }
 
     void writeChangesOnlyTheValue() {
