@@ -7,12 +7,10 @@
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/RegionTable.h"
 #include "mapwindow/VersionInfo.h"
 #include "mapwindow/WebAddresses.h"
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
-#include "platform/PathResolver.h"
 #include "platform/ProgramStarter.h"
 #include "platform/ScreenMetrics.h"
 #include "platform/Shell.h"
@@ -34,6 +32,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -286,27 +285,15 @@ QMenu* frmMain::submenu(const QString& name) const {
     return menus_.value(name);
 }
 
-const QString& frmMain::dataPath(MenuTable::Map map) const {
-    static const QString none;
-    return RegionTable::find(map) ? dataPaths_.at(RegionTable::indexOf(map)) : none;
-}
-
-const QString& frmMain::picturePath(MenuTable::Map map) const {
-    static const QString none;
-    return RegionTable::find(map) ? picturePaths_.at(RegionTable::indexOf(map)) : none;
-}
-
 bool frmMain::Form_Initialize() {
     emptySearchCache();
-    gIniFile = programFolder_ + QStringLiteral("/zorvat.ini");
-    // The configuration was written on Windows: "\" separates the folders of
-    // these names. The program folder keeps its own "\", which Linux allows.
-    gExtrasFolder = platform::toSlashes(IniOps::ReadIniValue(
-        gIniFile, QStringLiteral("folders"), QStringLiteral("extras"), QStringLiteral("EXTRAS")));
-    gPicsFolder = platform::toSlashes(IniOps::ReadIniValue(
-        gIniFile, QStringLiteral("folders"), QStringLiteral("pics"), QStringLiteral("PICS")));
-    gLangFolder = platform::toSlashes(IniOps::ReadIniValue(
-        gIniFile, QStringLiteral("folders"), QStringLiteral("lang"), QStringLiteral("LANG")));
+    // The configuration and the paths are read at once; the globals take
+    // them at the steps that set them.
+    config_ = ProgramConfiguration::read(programFolder_);
+    gIniFile = config_.iniFile();
+    gExtrasFolder = config_.extrasFolder();
+    gPicsFolder = config_.picsFolder();
+    gLangFolder = config_.langFolder();
 
     if (!Form_Load())
         return false;
@@ -343,56 +330,28 @@ bool frmMain::Form_Load() {
     AppTitle = VersionInfo::kTitle;
     AppVersion = VersionInfo::versionText();
 
-    gNoExtras =
-        StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
-                                             QStringLiteral("NoExtras"), QStringLiteral("no")))
-            .toLower();
-    if (gNoExtras == QLatin1String("yes")) {
+    gNoExtras = config_.noExtras();
+    if (config_.extrasHidden())
         menuAction(QStringLiteral("mnuExtras"))->setVisible(false);
-        gEdition = QStringLiteral("Lite");
-    }
-    gNoLang = StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
-                                                   QStringLiteral("NoLang"), QStringLiteral("no")))
-                  .toLower();
-    if (gNoLang == QLatin1String("yes")) {
+    gNoLang = config_.noLang();
+    if (config_.languageHidden())
         menuAction(QStringLiteral("mnuLanguage"))->setVisible(false);
-        gEdition =
-            gEdition + QLatin1Char(' ') +
-            StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("special"),
-                                                 QStringLiteral("LocalizedString"), QString()));
-    }
+    gEdition = config_.edition();
     setWindowTitle(AppTitle + QLatin1Char(' ') + AppVersion + QLatin1Char(' ') + gEdition);
 
     ITEM->hide();
     cboItems->hide();
 
-    const QString folder = programFolder_ + QLatin1Char('/');
-    for (const RegionTable::Region& region : RegionTable::regions()) {
-        const QString stem = folder + QString::fromLatin1(region.stem);
-        dataPaths_.at(RegionTable::indexOf(region.map)) =
-            stem + QLatin1String(RegionTable::kDataSuffix);
-        picturePaths_.at(RegionTable::indexOf(region.map)) =
-            stem + QLatin1String(RegionTable::kPictureSuffix);
-    }
-    DATA_INFO = folder + QStringLiteral("info.data");
-
+    // DATA_..., MAP_... and DATA_INFO are the configuration's, read above.
     QDir::setCurrent(programFolder_);
 
-    gLanguage = StringOps::Trim(IniOps::ReadIniValue(gIniFile, QStringLiteral("general"),
-                                                     QStringLiteral("language"), QString()));
-    if (gLanguage.isEmpty())
-        gLanguage = kGerman;
-    gLangPath = folder + gLangFolder + QLatin1Char('/');
-    gLangFile = gLangPath + gLanguage + QLatin1Char('/') + gLanguage + QStringLiteral(".lng");
+    gLanguage = config_.packId();
+    gLangPath = config_.langPath();
+    gLangFile = config_.langFile();
 
-    // The data files, then the pictures, each in the rows' order.
-    for (const auto* paths : {&dataPaths_, &picturePaths_}) {
-        for (const QString& mapFile : *paths) {
-            if (!FileSystem::FileExists(mapFile)) {
-                FileNotFound(mapFile);
-                return false;
-            }
-        }
+    if (const std::optional<QString> missing = config_.firstMissingMapFile()) {
+        FileNotFound(*missing);
+        return false;
     }
 
     applyFirstSize();

@@ -8,10 +8,8 @@
 
 #include "mapwindow/MapOperations.h"
 #include "mapwindow/MenuTable.h"
-#include "mapwindow/RegionTable.h"
+#include "mapwindow/ProgramConfiguration.h"
 #include "platform/Printers.h"
-
-#include <array>
 
 class QAction;
 class QComboBox;
@@ -30,10 +28,9 @@ class ctlLocation;
 class frmMain : public QMainWindow, public MapOperations {
     Q_OBJECT
 
-    // The regions' data files and pictures in the rows' order, set at
-    // start-up; the public paths below name their slots.
-    std::array<QString, RegionTable::kCount> dataPaths_;
-    std::array<QString, RegionTable::kCount> picturePaths_;
+    // The configuration and the paths, read at start-up; the public paths
+    // below refer to its slots.
+    ProgramConfiguration config_;
 
 public:
     // programFolder: the folder of the program's files (the executable's
@@ -50,7 +47,7 @@ public:
     void resetToStartPicture() override;
     void switchLanguage() override;
     void enableFindAgain() override;
-    const QString& infoDataPath() const override { return DATA_INFO; }
+    const QString& infoDataPath() const override { return config_.infoDataPath(); }
     QWidget* ownerWindow() override { return this; }
 
     // Start-up: reads the configuration, checks the map files (a missing one
@@ -63,8 +60,10 @@ public:
 
     // A region's data file and picture in the program folder, set at
     // start-up; empty for Map::None.
-    const QString& dataPath(MenuTable::Map map) const override;
-    const QString& picturePath(MenuTable::Map map) const override;
+    const QString& dataPath(MenuTable::Map map) const override { return config_.dataPath(map); }
+    const QString& picturePath(MenuTable::Map map) const override {
+        return config_.picturePath(map);
+    }
 
     // Public paths, set at start-up.
     const QString& DATA_HALVENOR = dataPath(MenuTable::Map::Halvenor);
@@ -72,7 +71,7 @@ public:
     const QString& DATA_DURASHI = dataPath(MenuTable::Map::Durashi);
     const QString& DATA_ULMARAK = dataPath(MenuTable::Map::UlMarak);
     const QString& DATA_ancestors = dataPath(MenuTable::Map::Ancestors);
-    QString DATA_INFO;
+    const QString& DATA_INFO = config_.infoDataPath();
     const QString& MAP_HALVENOR = picturePath(MenuTable::Map::Halvenor);
     const QString& MAP_KELSTRAND = picturePath(MenuTable::Map::Kelstrand);
     const QString& MAP_DURASHI = picturePath(MenuTable::Map::Durashi);
