@@ -21,18 +21,49 @@ const Latin1Folding& latin1Folding() {
     return table;
 }
 
-// Only for a Latin-1 name: out has room for name.size() characters.
-void foldLatin1(QStringView name, char16_t* out) {
-    const Latin1Folding& table = latin1Folding();
-    for (qsizetype i = 0; i < name.size(); ++i)
-        out[i] = table.fold[name.at(i).unicode()];
+constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
+
+quint64 mixWord(quint64 hash, quint64 word) {
+    hash = (hash ^ word) * kMultiplier;
+    return hash ^ (hash >> 29);
 }
 
-bool isLatin1(QStringView text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 256)
+// Every bit of the slot number and of the tag depends on every character.
+quint64 finish(quint64 hash) {
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return hash;
+}
+
+// Folds a Latin-1 name into out (room for name.size() characters) and
+// hashes the folded text in the same pass, four characters a step. False,
+// with out and hash undefined, when the name is not Latin-1.
+bool foldAndHashLatin1(QStringView name, char16_t* out, quint64* hash) {
+    const char16_t* const fold = latin1Folding().fold;
+    const char16_t* in = name.utf16();
+    const qsizetype size = name.size();
+    quint64 h = quint64(size) * kMultiplier;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const char16_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
+        if ((a | b | c | d) >= 0x100)
             return false;
+        out[i] = fold[a];
+        out[i + 1] = fold[b];
+        out[i + 2] = fold[c];
+        out[i + 3] = fold[d];
+        quint64 word;
+        std::memcpy(&word, out + i, sizeof word);
+        h = mixWord(h, word);
     }
+    for (; i < size; ++i) {
+        if (in[i] >= 0x100)
+            return false;
+        out[i] = fold[in[i]];
+        h = (h ^ out[i]) * kMultiplier;
+    }
+    *hash = finish(h);
     return true;
 }
 
@@ -40,19 +71,31 @@ std::size_t slotOf(quint64 hash, std::size_t mask) {
     return std::size_t(hash ^ (hash >> 32)) & mask;
 }
 
+// A slot holds the upper half of the name's hash and its position in the
+// names + 1, so most slots of other names are passed without a look at them.
+quint64 slotValue(quint64 hash, std::size_t name) {
+    return (hash & 0xFFFFFFFF00000000ULL) | quint64(name + 1);
+}
+
+bool sameTag(quint64 slot, quint64 hash) {
+    return ((slot ^ hash) & 0xFFFFFFFF00000000ULL) == 0;
+}
+
+std::size_t nameOf(quint64 slot) {
+    return std::size_t(slot & 0xFFFFFFFFULL) - 1;
+}
+
 } // namespace
 
 QString NameIndex::fold(QStringView name) {
-    if (!isLatin1(name))
-        return name.toString().toCaseFolded();
     QString folded(name.size(), Qt::Uninitialized);
-    foldLatin1(name, reinterpret_cast<char16_t*>(folded.data()));
+    quint64 hash = 0;
+    if (!foldAndHashLatin1(name, reinterpret_cast<char16_t*>(folded.data()), &hash))
+        return name.toString().toCaseFolded();
     return folded;
 }
 
 quint64 NameIndex::hashOf(QStringView folded) {
-    // Four characters a step; names are short, so this is most of a lookup.
-    constexpr quint64 kMultiplier = 0x9E3779B97F4A7C15ULL;
     const char16_t* data = folded.utf16();
     const qsizetype size = folded.size();
     quint64 hash = quint64(size) * kMultiplier;
@@ -60,16 +103,11 @@ quint64 NameIndex::hashOf(QStringView folded) {
     for (; i + 4 <= size; i += 4) {
         quint64 word;
         std::memcpy(&word, data + i, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
+        hash = mixWord(hash, word);
     }
     for (; i < size; ++i)
         hash = (hash ^ data[i]) * kMultiplier;
-    // Every bit of the slot number depends on every character.
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdULL;
-    hash ^= hash >> 33;
-    return hash;
+    return finish(hash);
 }
 
 int NameIndex::findFolded(QStringView folded, quint64 hash) const {
@@ -77,32 +115,36 @@ int NameIndex::findFolded(QStringView folded, quint64 hash) const {
         return -1;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = slotOf(hash, mask); slots_[i] != 0; i = (i + 1) & mask) {
-        const Name& name = names_[slots_[i] - 1];
-        if (name.hash == hash && name.length == folded.size() &&
-            QStringView(folded_).mid(name.start, name.length) == folded)
-            return int(slots_[i] - 1);
+        if (!sameTag(slots_[i], hash))
+            continue;
+        const std::size_t n = nameOf(slots_[i]);
+        const Name& name = names_[n];
+        if (name.length == folded.size() &&
+            std::memcmp(folded_.constData() + name.start, folded.utf16(),
+                        std::size_t(folded.size()) * sizeof(char16_t)) == 0)
+            return int(n);
     }
     return -1;
 }
 
-void NameIndex::place(std::size_t name) {
+void NameIndex::place(std::size_t name, quint64 hash) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = slotOf(names_[name].hash, mask);
+    std::size_t i = slotOf(hash, mask);
     while (slots_[i] != 0)
         i = (i + 1) & mask;
-    slots_[i] = quint32(name + 1);
+    slots_[i] = slotValue(hash, name);
 }
 
 bool NameIndex::add(QStringView name, int number) {
     const qsizetype start = folded_.size();
-    if (isLatin1(name)) {
-        folded_.resize(start + name.size());
-        foldLatin1(name, reinterpret_cast<char16_t*>(folded_.data()) + start);
-    } else {
-        folded_.append(fold(name));
+    folded_.resize(start + name.size());
+    quint64 hash = 0;
+    if (!foldAndHashLatin1(name, reinterpret_cast<char16_t*>(folded_.data()) + start, &hash)) {
+        folded_.truncate(start);
+        folded_.append(name.toString().toCaseFolded());
+        hash = hashOf(QStringView(folded_).mid(start));
     }
     const QStringView folded = QStringView(folded_).mid(start);
-    const quint64 hash = hashOf(folded);
     if (findFolded(folded, hash) >= 0) {
         folded_.truncate(start);
         return false;
@@ -112,25 +154,24 @@ bool NameIndex::add(QStringView name, int number) {
     if (names_.size() * 2 > slots_.size()) {
         slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
         for (std::size_t i = 0; i < names_.size(); ++i)
-            place(i);
+            place(i, names_[i].hash);
     } else {
-        place(names_.size() - 1);
+        place(names_.size() - 1, hash);
     }
     return true;
 }
 
 int NameIndex::find(QStringView name) const {
-    QVarLengthArray<char16_t, 64> buffer;
-    QString fallback;
-    QStringView folded;
-    if (isLatin1(name)) {
-        buffer.resize(name.size());
-        foldLatin1(name, buffer.data());
-        folded = QStringView(buffer.constData(), buffer.size());
+    if (slots_.empty())
+        return -1;
+    QVarLengthArray<char16_t, 64> buffer(name.size());
+    quint64 hash = 0;
+    int found = -1;
+    if (foldAndHashLatin1(name, buffer.data(), &hash)) {
+        found = findFolded(QStringView(buffer.constData(), buffer.size()), hash);
     } else {
-        fallback = fold(name);
-        folded = fallback;
+        const QString folded = name.toString().toCaseFolded();
+        found = findFolded(folded, hashOf(folded));
     }
-    const int found = findFolded(folded, hashOf(folded));
     return found < 0 ? -1 : names_[std::size_t(found)].number;
 }

@@ -8,8 +8,8 @@
 // Names matched without regard to letter case, each mapped to the first
 // number given for it: the section and key names of one INI file. The
 // names are folded once, as they are added, into one text; a lookup folds
-// the name asked for without allocating when it is Latin-1, as almost every
-// name of the program's files is.
+// and hashes the name asked for in one pass, without allocating when it is
+// Latin-1, as almost every name of the program's files is.
 class NameIndex {
 public:
     // False when the name is there already: it keeps its first number.
@@ -30,9 +30,11 @@ private:
 
     static quint64 hashOf(QStringView folded);
     int findFolded(QStringView folded, quint64 hash) const;
-    void place(std::size_t name);
+    void place(std::size_t name, quint64 hash);
 
     QString folded_;
     std::vector<Name> names_;
-    std::vector<quint32> slots_; // a position in names_ + 1; 0 marks a free slot
+    // The upper half of a name's hash and its position in names_ + 1; 0 marks
+    // a free slot.
+    std::vector<quint64> slots_;
 };
