@@ -36,6 +36,28 @@ quint64 finish(quint64 hash) {
     return hash;
 }
 
+// Four characters folded at once. ASCII, the most of every name, only
+// needs its capitals moved 32 places on, which the word does lane by lane
+// without a carry between lanes; other Latin-1 characters go through the
+// table. False when a character is beyond Latin-1.
+bool foldWord(quint64* word) {
+    const quint64 w = *word;
+    if ((w & 0xFF80FF80FF80FF80ULL) == 0) {
+        // A lane at "A" or above reaches 0x80 with 0x3F added, one above "Z"
+        // with 0x25.
+        const quint64 fromA = w + 0x003F003F003F003FULL;
+        const quint64 pastZ = w + 0x0025002500250025ULL;
+        *word = w | (((fromA & ~pastZ) & 0x0080008000800080ULL) >> 2);
+        return true;
+    }
+    if ((w & 0xFF00FF00FF00FF00ULL) != 0)
+        return false;
+    const char16_t* const fold = latin1Folding().fold;
+    *word = quint64(fold[w & 0xFF]) | quint64(fold[(w >> 16) & 0xFF]) << 16 |
+            quint64(fold[(w >> 32) & 0xFF]) << 32 | quint64(fold[(w >> 48) & 0xFF]) << 48;
+    return true;
+}
+
 // Folds a Latin-1 name into out (room for name.size() characters) and
 // hashes the folded text in the same pass, four characters a step. False,
 // with out and hash undefined, when the name is not Latin-1.
@@ -46,15 +68,11 @@ bool foldAndHashLatin1(QStringView name, char16_t* out, quint64* hash) {
     quint64 h = quint64(size) * kMultiplier;
     qsizetype i = 0;
     for (; i + 4 <= size; i += 4) {
-        const char16_t a = in[i], b = in[i + 1], c = in[i + 2], d = in[i + 3];
-        if ((a | b | c | d) >= 0x100)
-            return false;
-        out[i] = fold[a];
-        out[i + 1] = fold[b];
-        out[i + 2] = fold[c];
-        out[i + 3] = fold[d];
         quint64 word;
-        std::memcpy(&word, out + i, sizeof word);
+        std::memcpy(&word, in + i, sizeof word);
+        if (!foldWord(&word))
+            return false;
+        std::memcpy(out + i, &word, sizeof word);
         h = mixWord(h, word);
     }
     for (; i < size; ++i) {
