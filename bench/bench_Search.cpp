@@ -7,7 +7,7 @@
 // most descriptions are links to other entries, a third of the coordinates
 // links to other sections, and the pack's descriptions are longer texts.
 //
-//   build/bench/bench_Search --benchmark_min_time=0.5
+//   build/bench/bench_Search --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/frmMain.h"
@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -278,6 +279,12 @@ private:
 frmMain* mainWindow = nullptr;
 const SearchFixture* fixture = nullptr;
 
+// With --benchmark_repetitions, the fastest run beside the median: the
+// machine may be loaded.
+double smallest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
 // One program folder with its main window, and the language state its
 // start-up left, so that a benchmark can run on either world.
 struct World {
@@ -332,7 +339,9 @@ void CacheEntities_FiveMaps(benchmark::State& state) {
         buildCache();
     state.counters["records"] = double(Finder.size() - 1);
 }
-BENCHMARK(CacheEntities_FiveMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(CacheEntities_FiveMaps)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // A names search with the pack in effect whose only hit is the last record:
 // the walk of the first search of a run, and a later one.
@@ -362,6 +371,7 @@ BENCHMARK(NamesSearch_PackLastRecord)
     ->ArgName("first")
     ->Arg(1)
     ->Arg(0)
+    ->ComputeStatistics("min", smallest)
     ->Unit(benchmark::kMillisecond);
 
 void DescriptionsSearch_LastRecord(benchmark::State& state) {
@@ -378,7 +388,9 @@ void DescriptionsSearch_LastRecord(benchmark::State& state) {
     if (hit < Finder.size() - 10)
         state.SkipWithError("the search hit too early");
 }
-BENCHMARK(DescriptionsSearch_LastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(DescriptionsSearch_LastRecord)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // The first search of a run, as the click runs it: the cache, the walk and
 // the display of the hit. With coldFiles the INI files are parsed anew too,
@@ -406,13 +418,17 @@ void FirstSearch_BigWorld_FilesParsedInside_Goal50ms(benchmark::State& state) {
     useWorld(plainWorld);
     firstSearch(state, true);
 }
-BENCHMARK(FirstSearch_BigWorld_FilesParsedInside_Goal50ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_BigWorld_FilesParsedInside_Goal50ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 void FirstSearch_BigWorld_FilesParsedBefore(benchmark::State& state) {
     useWorld(plainWorld);
     firstSearch(state, false);
 }
-BENCHMARK(FirstSearch_BigWorld_FilesParsedBefore)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_BigWorld_FilesParsedBefore)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // Goal: at most 5 ms for F3 after a search, from the first record to the
 // last: the whole cache walked, the hit shown.
@@ -429,7 +445,9 @@ void FindAgain_BigWorld_Goal5ms(benchmark::State& state) {
     if (gFindPos != Finder.size() - 1 || gLastView.Item != fixture->last.translated)
         state.SkipWithError("find-again did not show the last record");
 }
-BENCHMARK(FindAgain_BigWorld_Goal5ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindAgain_BigWorld_Goal5ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // The same first search on the world linked as the generator's files are:
 // description links, coordinate links to other sections, the pack's own
@@ -448,7 +466,9 @@ void FirstSearch_LinkedWorld_FilesParsedInside_Goal50ms(benchmark::State& state)
     if (linkedInfo != 0 || placed < Finder.size() - 10)
         state.SkipWithError("a link was not followed");
 }
-BENCHMARK(FirstSearch_LinkedWorld_FilesParsedInside_Goal50ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_LinkedWorld_FilesParsedInside_Goal50ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 void CacheEntities_LinkedWorld(benchmark::State& state) {
     useWorld(linkedWorld);
@@ -456,7 +476,9 @@ void CacheEntities_LinkedWorld(benchmark::State& state) {
         buildCache();
     state.counters["records"] = double(Finder.size() - 1);
 }
-BENCHMARK(CacheEntities_LinkedWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(CacheEntities_LinkedWorld)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
