@@ -6,6 +6,8 @@
 #include "support/Language.h"
 #include "support/StringOps.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kEntities = QStringLiteral("entities");
@@ -40,12 +42,14 @@ NameTranslator& NameTranslator::instance() {
 
 void NameTranslator::tableRead(const QStringList& keys, const QStringList& values,
                                const QByteArray& bytes) {
+    // Translations found before may point into the values replaced here;
+    // the next take() looks at the file again.
+    std::fill(translations_.begin(), translations_.end(), std::nullopt);
+    readValuesHold_ = false;
+    languageTaken_ = false;
     readKeys_ = keys;
     readValues_ = values;
     readBytes_ = bytes;
-    // Translations found before point into what was replaced.
-    languageTaken_ = false;
-    translations_.clear();
 }
 
 void NameTranslator::takeTable() {
