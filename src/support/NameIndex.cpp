@@ -128,19 +128,32 @@ quint64 NameIndex::hashOf(QStringView folded) {
     return finish(hash);
 }
 
+bool NameIndex::holds(const Name& name, QStringView folded, quint64 hash) const {
+    return name.hash == hash && name.length == folded.size() &&
+           std::memcmp(folded_.constData() + name.start, folded.utf16(),
+                       std::size_t(folded.size()) * sizeof(char16_t)) == 0;
+}
+
 int NameIndex::findFolded(QStringView folded, quint64 hash) const {
     if (slots_.empty())
         return -1;
+    // Every name is there once, so the one that matches is the answer.
+    const std::size_t last = lastFound_.load();
+    for (const std::size_t candidate : {last, last + 1}) {
+        if (candidate < names_.size() && holds(names_[candidate], folded, hash)) {
+            lastFound_.store(candidate);
+            return int(candidate);
+        }
+    }
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = slotOf(hash, mask); slots_[i] != 0; i = (i + 1) & mask) {
         if (!sameTag(slots_[i], hash))
             continue;
         const std::size_t n = nameOf(slots_[i]);
-        const Name& name = names_[n];
-        if (name.length == folded.size() &&
-            std::memcmp(folded_.constData() + name.start, folded.utf16(),
-                        std::size_t(folded.size()) * sizeof(char16_t)) == 0)
+        if (holds(names_[n], folded, hash)) {
+            lastFound_.store(n);
             return int(n);
+        }
     }
     return -1;
 }
@@ -163,18 +176,25 @@ bool NameIndex::add(QStringView name, int number) {
         hash = hashOf(QStringView(folded_).mid(start));
     }
     const QStringView folded = QStringView(folded_).mid(start);
-    if (findFolded(folded, hash) >= 0) {
-        folded_.truncate(start);
-        return false;
+    if (slots_.empty())
+        slots_.assign(16, 0);
+    // One walk both finds the name when it is there and the free slot for it.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slotOf(hash, mask);
+    for (; slots_[i] != 0; i = (i + 1) & mask) {
+        if (sameTag(slots_[i], hash) && holds(names_[nameOf(slots_[i])], folded, hash)) {
+            folded_.truncate(start);
+            return false;
+        }
     }
     names_.push_back(Name{start, folded.size(), hash, number});
     // At most half the slots in use.
     if (names_.size() * 2 > slots_.size()) {
-        slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), 0);
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            place(i, names_[i].hash);
+        slots_.assign(slots_.size() * 2, 0);
+        for (std::size_t n = 0; n < names_.size(); ++n)
+            place(n, names_[n].hash);
     } else {
-        place(names_.size() - 1, hash);
+        slots_[i] = slotValue(hash, names_.size() - 1);
     }
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
+#include <limits>
 #include <vector>
 
 // Names matched without regard to letter case, each mapped to the first
@@ -28,7 +30,25 @@ private:
         int number = 0;
     };
 
+    // The position of the name found last. Lookups mostly go through a file
+    // in its order, or ask for one section many times: that name and the
+    // one after it are compared before the table is probed. A copy starts
+    // from the same position.
+    struct LastFound {
+        static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+        mutable std::atomic<std::size_t> position{kNone};
+        LastFound() = default;
+        LastFound(const LastFound& other) : position(other.load()) {}
+        LastFound& operator=(const LastFound& other) {
+            position.store(other.load(), std::memory_order_relaxed);
+            return *this;
+        }
+        std::size_t load() const { return position.load(std::memory_order_relaxed); }
+        void store(std::size_t at) const { position.store(at, std::memory_order_relaxed); }
+    };
+
     static quint64 hashOf(QStringView folded);
+    bool holds(const Name& name, QStringView folded, quint64 hash) const;
     int findFolded(QStringView folded, quint64 hash) const;
     void place(std::size_t name, quint64 hash);
 
@@ -37,4 +57,5 @@ private:
     // The upper half of a name's hash and its position in names_ + 1; 0 marks
     // a free slot.
     std::vector<quint64> slots_;
+    LastFound lastFound_;
 };

@@ -38,6 +38,27 @@ private Q_SLOTS:
         QCOMPARE(index.find(nameOf(kNames)), -1);
     }
 
+    // Asked in file order, backwards, one name again and again, by leaps,
+    // and in a copy: every answer is the table's.
+    void foundInAnyOrder() {
+        NameIndex index;
+        constexpr int kNames = 300;
+        for (int i = 0; i < kNames; ++i)
+            QVERIFY(index.add(nameOf(i), i));
+        for (int i = kNames - 1; i >= 0; --i)
+            QCOMPARE(index.find(nameOf(i)), i);
+        for (int round = 0; round < 3; ++round)
+            QCOMPARE(index.find(nameOf(41)), 41);
+        QCOMPARE(index.find(nameOf(42) + QLatin1Char('!')), -1);
+        QCOMPARE(index.find(nameOf(42)), 42);
+        for (int i = 0; i < kNames; i += 37)
+            QCOMPARE(index.find(upper(nameOf((i * 7) % kNames))), (i * 7) % kNames);
+        const NameIndex copy = index;
+        for (int i = 0; i < kNames; ++i)
+            QCOMPARE(copy.find(nameOf(i)), i);
+        QCOMPARE(index.find(nameOf(5)), 5);
+    }
+
     void firstNumberStays() {
         NameIndex index;
         QVERIFY(index.add(QString::fromUtf8("Bär"), 1));
