@@ -3,8 +3,11 @@
 // brings its own description file. Building the cache, a names search that
 // hits only the last record and find-again are the heaviest work of the
 // program; the first search of a run does the first two inside one click.
+// A second world of the same size links as the data generator's files do:
+// most descriptions are links to other entries, a third of the coordinates
+// links to other sections, and the pack's descriptions are longer texts.
 //
-//   build/bench/bench_Search --benchmark_min_time=0.5
+//   build/bench/bench_Search --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include "app/ProgramWindows.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -25,11 +28,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,9 +76,125 @@ public:
     explicit SearchFixture(const QString& folder) : folder_(folder) {}
 
     void write() {
-        QString pack = QStringLiteral("[general]\nlanguage=English\n\n[entities]\n"
-                                      "Halvenor=Halvenor\nKelstrand=Kelstrand\nDurashi=Durashi\n"
-                                      "Ul Marak=Ul Marak\nTempel von=Temple of\n");
+        writePlain();
+        writeCommon();
+    }
+
+    // Descriptions: two in three link, to a family entry of their first
+    // word and name or to an entity written long before; the others are
+    // texts of the length of the generator's. Coordinates: every third key
+    // after the first section links to the same key in another section.
+    void writeLinked() {
+        QString pack = packHead();
+        QString info = QStringLiteral("[info]\n");
+        QString translatedInfo = QStringLiteral("[info]\n");
+        // The family entries, which no data file names.
+        for (std::size_t w = 0; w < kWords.size(); ++w) {
+            for (std::size_t n = 0; n < kNames.size(); ++n) {
+                const QString family = QString::fromUtf16(kWords[w].first) + QLatin1Char(' ') +
+                                       QString::fromUtf16(kNames[n]);
+                info += family + QStringLiteral("=Ein ") + family + longGerman(int(w * 8 + n)) +
+                        QLatin1Char('\n');
+                translatedInfo += family + QStringLiteral("=A ") + family +
+                                  longEnglish(int(w * 8 + n)) + QLatin1Char('\n');
+            }
+        }
+        int serial = 0;
+        for (int m = 0; m < kMaps; ++m) {
+            QString data;
+            std::vector<std::vector<std::pair<Entity, bool>>> grid; // entity, linked
+            for (int s = 0; s < kSections; ++s) {
+                const QString kind = QStringLiteral("kind %1").arg(s, 2, 10, QLatin1Char('0'));
+                data += QLatin1Char('[') + kind + QStringLiteral("]\n");
+                std::vector<std::pair<Entity, bool>> row;
+                for (int k = 0; k < kKeys; ++k) {
+                    const int t = s > 0 ? (s * 7 + k) % s : 0;
+                    if (s > 0 && k % 3 == 1 && k % 40 != 39 &&
+                        !grid[std::size_t(t)][std::size_t(k)].second) {
+                        const Entity linked = grid[std::size_t(t)][std::size_t(k)].first;
+                        // One in two with a blank after the "#".
+                        data += linked.german +
+                                (k % 2 ? QStringLiteral("=#,") : QStringLiteral("=#, ")) +
+                                QStringLiteral("kind %1\n").arg(t, 2, 10, QLatin1Char('0'));
+                        row.emplace_back(linked, true);
+                        continue;
+                    }
+                    const Entity entity = makeEntity(serial++);
+                    const QString star = k % 40 == 39 ? QStringLiteral("*") : QString();
+                    data += star + entity.german +
+                            QStringLiteral("=%1,%2\n")
+                                .arg((serial * 37) % 1024)
+                                .arg((serial * 53) % 768);
+                    pack +=
+                        entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
+                    const int kindOfText = serial % 3;
+                    if (kindOfText == 0) {
+                        const std::size_t word = std::size_t(serial - 1) % kWords.size();
+                        const std::size_t name = std::size_t((serial - 1) / 12) % kNames.size();
+                        const QString family = QString::fromUtf16(kWords[word].first) +
+                                               QLatin1Char(' ') + QString::fromUtf16(kNames[name]);
+                        info += entity.german + QStringLiteral("=#") + family + QLatin1Char('\n');
+                        translatedInfo +=
+                            entity.german + QStringLiteral("=#") + family + QLatin1Char('\n');
+                    } else if (kindOfText == 1 && serial > 1000) {
+                        // An entity with a text of its own: links are followed once.
+                        const int target = serial - 1000 - (serial - 1000) % 3 + 1;
+                        const QString earlier = makeEntity(target).german;
+                        info += entity.german + QStringLiteral("=# ") + earlier + QLatin1Char('\n');
+                        translatedInfo +=
+                            entity.german + QStringLiteral("=# ") + earlier + QLatin1Char('\n');
+                    } else {
+                        info += entity.german + QStringLiteral("=") + entity.german +
+                                longGerman(serial) + QLatin1Char('\n');
+                        translatedInfo += entity.german + QStringLiteral("=") + entity.translated +
+                                          longEnglish(serial) + QLatin1Char('\n');
+                    }
+                    row.emplace_back(entity, false);
+                    last = entity;
+                }
+                grid.push_back(std::move(row));
+            }
+            writeText(QString::fromLatin1(kDataFiles[std::size_t(m)]) + QStringLiteral(".data"),
+                      data);
+            writePicture(QString::fromLatin1(kDataFiles[std::size_t(m)]) + QStringLiteral(".jpg"));
+        }
+        entities = serial;
+        writeText(QStringLiteral("info.data"), info);
+        writeText(QStringLiteral("LANG/English/info.data"), translatedInfo);
+        writeText(QStringLiteral("LANG/English/English.lng"), pack);
+        writeCommon();
+    }
+
+    Entity last; // the last record of the cache
+    int entities = 0;
+
+private:
+    static QString packHead() {
+        return QStringLiteral("[general]\nlanguage=English\n\n[entities]\n"
+                              "Halvenor=Halvenor\nKelstrand=Kelstrand\nDurashi=Durashi\n"
+                              "Ul Marak=Ul Marak\nTempel von=Temple of\n");
+    }
+
+    // About as long as the generator's descriptions, with a line break.
+    static QString longGerman(int serial) {
+        return QStringLiteral(" lebt seit %1 Jahren in einer Höhle nördlich des Flusses und "
+                              "handelt mit Fellen, Kräutern und Erz.\\nGefährlich, wenn man "
+                              "ihn reizt; sonst freundlich zu Fremden.")
+            .arg(serial % 90 + 10);
+    }
+    static QString longEnglish(int serial) {
+        return QStringLiteral(" has lived for %1 years in a cave north of the river, trading "
+                              "in furs, herbs and ore.\\nDangerous when provoked; otherwise "
+                              "friendly to strangers.")
+            .arg(serial % 90 + 10);
+    }
+
+    void writeCommon() {
+        writeText(QStringLiteral("zorvat.ini"), QStringLiteral("[general]\nlanguage=English\n"));
+    }
+
+    void writePlain() {
+        QString pack = packHead();
         QString info = QStringLiteral("[info]\n");
         QString translatedInfo = QStringLiteral("[info]\n");
         int serial = 0;
@@ -125,13 +247,8 @@ public:
         writeText(QStringLiteral("info.data"), info);
         writeText(QStringLiteral("LANG/English/info.data"), translatedInfo);
         writeText(QStringLiteral("LANG/English/English.lng"), pack);
-        writeText(QStringLiteral("zorvat.ini"), QStringLiteral("[general]\nlanguage=English\n"));
     }
 
-    Entity last; // the last record of the cache
-    int entities = 0;
-
-private:
     static Entity makeEntity(int serial) {
         const auto& word = kWords[std::size_t(serial) % kWords.size()];
         const QString name = QString::fromUtf16(kNames[std::size_t(serial / 12) % kNames.size()]);
@@ -163,6 +280,47 @@ private:
 frmMain* mainWindow = nullptr;
 const SearchFixture* fixture = nullptr;
 
+// With --benchmark_repetitions, the fastest run beside the median: the
+// machine may be loaded.
+double smallest(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+// One program folder with its main window, and the language state its
+// start-up left, so that a benchmark can run on either world.
+struct World {
+    frmMain* window = nullptr;
+    const SearchFixture* fixture = nullptr;
+    QString iniFile, langName, language, langPath, langFile;
+
+    void keep() {
+        iniFile = gIniFile;
+        langName = gLangName;
+        language = gLanguage;
+        langPath = gLangPath;
+        langFile = gLangFile;
+    }
+};
+
+World plainWorld;
+World linkedWorld;
+World* worldInUse = nullptr;
+
+void useWorld(World& world) {
+    if (worldInUse == &world)
+        return;
+    worldInUse = &world;
+    mainWindow = world.window;
+    fixture = world.fixture;
+    gIniFile = world.iniFile;
+    gLangName = world.langName;
+    gLanguage = world.language;
+    gLangPath = world.langPath;
+    gLangFile = world.langFile;
+    BuildTranslationTable();
+    EmptyFinder();
+}
+
 void buildCache() {
     EmptyFinder();
     frmFind window(mainWindow);
@@ -177,15 +335,19 @@ void buildCache() {
 }
 
 void CacheEntities_FiveMaps(benchmark::State& state) {
+    useWorld(plainWorld);
     for (auto _ : state)
         buildCache();
     state.counters["records"] = double(Finder.size() - 1);
 }
-BENCHMARK(CacheEntities_FiveMaps)->Unit(benchmark::kMillisecond);
+BENCHMARK(CacheEntities_FiveMaps)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // A names search with the pack in effect whose only hit is the last record:
 // the walk of the first search of a run, and a later one.
 void NamesSearch_PackLastRecord(benchmark::State& state) {
+    useWorld(plainWorld);
     buildCache();
     const QList<FinderEntry> built = Finder;
     const bool first = state.range(0) != 0;
@@ -210,9 +372,11 @@ BENCHMARK(NamesSearch_PackLastRecord)
     ->ArgName("first")
     ->Arg(1)
     ->Arg(0)
+    ->ComputeStatistics("min", smallest)
     ->Unit(benchmark::kMillisecond);
 
 void DescriptionsSearch_LastRecord(benchmark::State& state) {
+    useWorld(plainWorld);
     buildCache();
     // The last record's own text; a linked description may share it.
     const QString text = Finder.last().Info.toUpper();
@@ -225,7 +389,9 @@ void DescriptionsSearch_LastRecord(benchmark::State& state) {
     if (hit < Finder.size() - 10)
         state.SkipWithError("the search hit too early");
 }
-BENCHMARK(DescriptionsSearch_LastRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(DescriptionsSearch_LastRecord)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // The first search of a run, as the click runs it: the cache, the walk and
 // the display of the hit. With coldFiles the INI files are parsed anew too,
@@ -250,18 +416,25 @@ void firstSearch(benchmark::State& state, bool coldFiles) {
 // Goal: at most 50 ms for the first search on the big world, the files
 // parsed inside it.
 void FirstSearch_BigWorld_FilesParsedInside_Goal50ms(benchmark::State& state) {
+    useWorld(plainWorld);
     firstSearch(state, true);
 }
-BENCHMARK(FirstSearch_BigWorld_FilesParsedInside_Goal50ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_BigWorld_FilesParsedInside_Goal50ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 void FirstSearch_BigWorld_FilesParsedBefore(benchmark::State& state) {
+    useWorld(plainWorld);
     firstSearch(state, false);
 }
-BENCHMARK(FirstSearch_BigWorld_FilesParsedBefore)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSearch_BigWorld_FilesParsedBefore)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 // Goal: at most 5 ms for F3 after a search, from the first record to the
 // last: the whole cache walked, the hit shown.
 void FindAgain_BigWorld_Goal5ms(benchmark::State& state) {
+    useWorld(plainWorld);
     buildCache();
     gFindText = fixture->last.translated;
     gFindMode = 0;
@@ -273,7 +446,40 @@ void FindAgain_BigWorld_Goal5ms(benchmark::State& state) {
     if (gFindPos != Finder.size() - 1 || gLastView.Item != fixture->last.translated)
         state.SkipWithError("find-again did not show the last record");
 }
-BENCHMARK(FindAgain_BigWorld_Goal5ms)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindAgain_BigWorld_Goal5ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
+
+// The same first search on the world linked as the generator's files are:
+// description links, coordinate links to other sections, the pack's own
+// longer descriptions.
+void FirstSearch_LinkedWorld_FilesParsedInside_Goal50ms(benchmark::State& state) {
+    useWorld(linkedWorld);
+    firstSearch(state, true);
+    // Every description link followed, every coordinate link resolved.
+    qsizetype linkedInfo = 0;
+    qsizetype placed = 0;
+    for (const FinderEntry& r : std::as_const(Finder)) {
+        linkedInfo += r.Info.startsWith(QLatin1Char('#'));
+        placed += r.X != 0 || r.Y != 0;
+    }
+    state.counters["records"] = double(Finder.size() - 1);
+    if (linkedInfo != 0 || placed < Finder.size() - 10)
+        state.SkipWithError("a link was not followed");
+}
+BENCHMARK(FirstSearch_LinkedWorld_FilesParsedInside_Goal50ms)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
+
+void CacheEntities_LinkedWorld(benchmark::State& state) {
+    useWorld(linkedWorld);
+    for (auto _ : state)
+        buildCache();
+    state.counters["records"] = double(Finder.size() - 1);
+}
+BENCHMARK(CacheEntities_LinkedWorld)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -284,24 +490,40 @@ int main(int argc, char** argv) {
     fake.registry.setLanguage(QStringLiteral("DEU"));
 
     QTemporaryDir dir;
-    if (!dir.isValid()) {
+    QTemporaryDir linkedDir;
+    if (!dir.isValid() || !linkedDir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
     SearchFixture generated(dir.path());
     generated.write();
-    fixture = &generated;
+    SearchFixture linked(linkedDir.path());
+    linked.writeLinked();
     // IniOps compares a file changed within the last two seconds byte for
     // byte at every call; the program's files are old, so let these age.
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
 
     ProgramWindows windows;
+    frmMain linkedWindow(linkedDir.path(), windows);
+    if (!linkedWindow.Form_Initialize() || GermanInEffect()) {
+        std::fprintf(stderr, "the linked program folder did not start with the pack\n");
+        return 1;
+    }
+    linkedWorld.window = &linkedWindow;
+    linkedWorld.fixture = &linked;
+    linkedWorld.keep();
+
     frmMain window(dir.path(), windows);
     if (!window.Form_Initialize() || GermanInEffect()) {
         std::fprintf(stderr, "the program folder did not start with the pack\n");
         return 1;
     }
+    plainWorld.window = &window;
+    plainWorld.fixture = &generated;
+    plainWorld.keep();
+    worldInUse = &plainWorld;
     mainWindow = &window;
+    fixture = &generated;
 
     benchmark::AddCustomContext(
         "data", QStringLiteral("%1 maps x %2 sections x %3 keys, %4 entities in the pack")
@@ -310,11 +532,15 @@ int main(int argc, char** argv) {
                     .arg(kKeys)
                     .arg(generated.entities)
                     .toStdString());
+    benchmark::AddCustomContext("linked", QStringLiteral("the same size, %1 entities in the pack")
+                                              .arg(linked.entities)
+                                              .toStdString());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     mainWindow = nullptr;
+    worldInUse = nullptr;
     return 0;
 }

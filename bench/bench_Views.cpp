@@ -1,7 +1,9 @@
 // The map views on generated data, each followed by the repaint it causes:
 // the all-markers view of 81 markers (German and with a language pack of
-// 20,000 entities), the redraw after a resize of 54 markers with labels, and
-// a 54-marker view after one section of 8,100 keys has been shown.
+// 20,000 entities), also with names as the data generator makes them and the
+// markers spread over the whole map, the redraw after a resize of 54 markers
+// with labels, and a 54-marker view after one section of 8,100 keys has been
+// shown.
 //
 //   build/bench/bench_Views --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -41,6 +44,8 @@ const QString kMulti81B = QStringLiteral("teachers");
 const QString kLabels54A = QStringLiteral("creatures");
 const QString kLabels54B = QStringLiteral("hunters");
 const QString kHuge = QStringLiteral("everything");
+const QString kSpreadA = QStringLiteral("npc");
+const QString kSpreadB = QStringLiteral("quest npcs");
 const QString kHeader = QStringLiteral("&Halvenor: &Händler");
 
 QString germanName(int serial) {
@@ -55,6 +60,52 @@ QString englishName(int serial) {
                                         "Bear",   "Mercenary", "Ferryman"};
     return QString::fromLatin1(words[serial % 6]) +
            QStringLiteral(" %1").arg(serial, 5, 10, QLatin1Char('0'));
+}
+
+// Names as the data generator makes them: a trade and a first name, a first
+// name and an epithet, or a first name and a family name; German with its
+// umlauts, and the pack's English for each.
+struct Generated {
+    QString german;
+    QString english;
+};
+
+Generated generatedName(int serial) {
+    static const std::pair<const char16_t*, const char16_t*> trades[] = {
+        {u"Brunnenwirt", u"Innkeeper"},    {u"Holzfällerin", u"Woodcutter"},
+        {u"Schreiberin", u"Scribe"},       {u"Steinmetz", u"Stonemason"},
+        {u"Kräuterfrau", u"Herbwife"},     {u"Fährmann", u"Ferryman"},
+        {u"Hauptmann", u"Captain"},        {u"Bettlerin", u"Beggar"},
+        {u"Priesterin", u"Priestess"},     {u"Zimmermann", u"Carpenter"},
+        {u"Waffenhändler", u"Arms dealer"}};
+    static const std::pair<const char16_t*, const char16_t*> epithets[] = {
+        {u"die Schweigsame", u"the Silent"}, {u"der Fromme", u"the Pious"},
+        {u"der Hinkende", u"the Lame"},      {u"die Einäugige", u"the One-eyed"},
+        {u"der Kahle", u"the Bald"},         {u"die Grimmige", u"the Grim"}};
+    static const char16_t* const firstNames[] = {
+        u"Oskar",   u"Engelbert", u"Lambert",  u"Cyprian", u"Adele",   u"Sintram",
+        u"Helene",  u"Dietlind",  u"Wolfhart", u"Hilda",   u"Gundolf", u"Kreszenz",
+        u"Rüdiger", u"Björn",     u"Solveig",  u"Mära",    u"Jörg"};
+    static const char16_t* const familyNames[] = {u"Fichtenhain", u"Moosgrund",  u"Haselbach",
+                                                  u"Erlenberg",   u"Steinbrück", u"Riedhain",
+                                                  u"Tannenrode"};
+    const QString first = QString::fromUtf16(firstNames[serial % 17]);
+    switch (serial % 3) {
+    case 0: {
+        const auto& trade = trades[(serial / 3) % 11];
+        return {QString::fromUtf16(trade.first) + QLatin1Char(' ') + first,
+                QString::fromUtf16(trade.second) + QLatin1Char(' ') + first};
+    }
+    case 1: {
+        const auto& epithet = epithets[(serial / 3) % 6];
+        return {first + QLatin1Char(' ') + QString::fromUtf16(epithet.first),
+                first + QLatin1Char(' ') + QString::fromUtf16(epithet.second)};
+    }
+    default: {
+        const QString family = QString::fromUtf16(familyNames[(serial / 3) % 7]);
+        return {first + QLatin1Char(' ') + family, first + QLatin1Char(' ') + family};
+    }
+    }
 }
 
 void writeText(const QString& path, QString text) {
@@ -79,6 +130,23 @@ QString section(const QString& kind, int first, int count) {
     return text;
 }
 
+// A section of 81 generated names, one marker in each cell of a 9 x 9 grid
+// over the whole picture, edges included, so labels flip sides at both.
+QString spreadSection(const QString& kind, int first) {
+    QString text = QLatin1Char('[') + kind + QStringLiteral("]\n");
+    for (int k = 0; k < kViewKeys; ++k) {
+        const int serial = first + k;
+        const int column = k % 9;
+        const int row = k / 9;
+        text +=
+            generatedName(serial).german + QStringLiteral("=%1,%2%3\n")
+                                               .arg(4 + column * 126 + (serial * 37) % 11)
+                                               .arg(4 + row * 94 + (serial * 23) % 9)
+                                               .arg(k % 9 == 4 ? QStringLiteral(",*") : QString());
+    }
+    return text;
+}
+
 // The program folder: Halvenor holds the sections of the views, the other
 // maps one small section each; the English pack names 20,000 entities, among
 // them, spread over the file, those of the views.
@@ -89,6 +157,8 @@ void writeProgramFolder(const QString& folder) {
     halvenor += section(kLabels54A, 2 * kViewKeys, kResizeKeys);
     halvenor += section(kLabels54B, 2 * kViewKeys + kResizeKeys, kResizeKeys);
     halvenor += section(kHuge, 0, kHugeKeys);
+    halvenor += spreadSection(kSpreadA, 0);
+    halvenor += spreadSection(kSpreadB, kViewKeys);
     writeText(folder + QStringLiteral("/halvenor.data"), halvenor);
     for (const char* map : {"kelstrand", "durashi", "ulmarak", "ancestors"})
         writeText(folder + QLatin1Char('/') + QLatin1String(map) + QStringLiteral(".data"),
@@ -112,6 +182,11 @@ void writeProgramFolder(const QString& folder) {
     for (int i = 0; i < kPackEntities; ++i) {
         const int serial = i % stride == 0 && i / stride < viewNames ? i / stride : 10000 + i;
         pack += germanName(serial) + QLatin1Char('=') + englishName(serial) + QLatin1Char('\n');
+        // The generated names of the spread views, spread as well.
+        if (i % stride == 1 && i / stride < 2 * kViewKeys) {
+            const Generated name = generatedName(i / stride);
+            pack += name.german + QLatin1Char('=') + name.english + QLatin1Char('\n');
+        }
     }
     writeText(folder + QStringLiteral("/LANG/English/English.lng"), pack);
     writeText(folder + QStringLiteral("/zorvat.ini"), QStringLiteral("[general]\nlanguage=\n"));
@@ -209,6 +284,28 @@ void AllMarkersView81_Goal8msMedian(benchmark::State& state) {
     setPack(false);
 }
 BENCHMARK(AllMarkersView81_Goal8msMedian)
+    ->ArgName("pack")
+    ->Arg(0)
+    ->Arg(1)
+    ->ComputeStatistics("min", smallest)
+    ->Unit(benchmark::kMillisecond);
+
+// The same views with the names the data generator makes and the markers
+// over the whole map, every label shown.
+void AllMarkersView81_SpreadGeneratedNames_Goal8msMedian(benchmark::State& state) {
+    const bool pack = state.range(0) != 0;
+    setPack(pack);
+    alternateViews(state, *mainWindow, kSpreadA, kSpreadB, kViewKeys);
+    const QString first = mainWindow->DOT.at(0)->Desc();
+    const bool translated =
+        first == generatedName(0).english || first == generatedName(kViewKeys).english;
+    const bool german =
+        first == generatedName(0).german || first == generatedName(kViewKeys).german;
+    if (pack ? !translated : !german)
+        state.SkipWithError("the names are not in the language in effect");
+    setPack(false);
+}
+BENCHMARK(AllMarkersView81_SpreadGeneratedNames_Goal8msMedian)
     ->ArgName("pack")
     ->Arg(0)
     ->Arg(1)

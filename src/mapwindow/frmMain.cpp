@@ -1,6 +1,7 @@
 #include "mapwindow/frmMain.h"
 
 #include "controls/DesignFont.h"
+#include "controls/NameLabel.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
@@ -42,11 +43,15 @@ const QString kGerman = QStringLiteral("Deutsch");
 constexpr int kClientWidthTwips = 15360;
 constexpr int kClientHeightTwips = 11535;
 
-void setLabelColours(QLabel* label, quint32 back, quint32 fore) {
+void setLabelPalette(QLabel* label, quint32 back, quint32 fore) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, OleColor::toQColor(back));
     palette.setColor(QPalette::WindowText, OleColor::toQColor(fore));
     label->setPalette(palette);
+}
+
+void setLabelColours(QLabel* label, quint32 back, quint32 fore) {
+    setLabelPalette(label, back, fore);
     label->setAutoFillBackground(true);
 }
 
@@ -199,10 +204,11 @@ void frmMain::createControls() {
 }
 
 QLabel* frmMain::createNameLabel(const QString& name) {
-    auto* label = new QLabel(centralWidget());
+    auto* label = new NameLabel(centralWidget());
     label->setObjectName(name);
     label->setFont(DesignFont(9.75, true));
-    setLabelColours(label, OleColor::kGold, OleColor::kDarkRed);
+    // It fills its box itself.
+    setLabelPalette(label, OleColor::kGold, OleColor::kDarkRed);
     label->hide();
     // Mouse moves over a name label update its description tooltip.
     label->setMouseTracking(true);

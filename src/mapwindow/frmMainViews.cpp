@@ -3,6 +3,7 @@
 
 #include "mapwindow/frmMain.h"
 
+#include "controls/NameLabel.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
@@ -88,6 +89,10 @@ private:
 };
 
 void setCaption(QLabel* label, const QString& caption) {
+    if (auto* name = qobject_cast<NameLabel*>(label)) {
+        name->setCaption(caption);
+        return;
+    }
     label->setText(caption);
     label->adjustSize();
 }

@@ -12,3 +12,5 @@ struct FinderEntry {
     int X = 0;        // pixels of the 1024 x 768 reference picture, one link followed
     int Y = 0;
 };
+// The cache grows by moving its records' bytes, not record by record.
+Q_DECLARE_TYPEINFO(FinderEntry, Q_RELOCATABLE_TYPE);

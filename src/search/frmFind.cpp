@@ -29,8 +29,13 @@ namespace {
 const QString kSection = QStringLiteral("frmFind");
 const QString kInfo = QStringLiteral("Info");
 const QChar kComma = QLatin1Char(',');
-const QString kCommaText = QStringLiteral(",");
 const QString kCrLf = QStringLiteral("\r\n");
+
+// A piece of a file's text as a key or section name to look up, without a
+// copy: the file, held by the caller, outlives it.
+QString within(QStringView piece) {
+    return QString::fromRawData(piece.data(), piece.size());
+}
 
 // The design's client area.
 constexpr int kClientWidthTwips = 6030;
@@ -213,9 +218,11 @@ void frmFind::btnFind_Click() {
 
 bool frmFind::CacheEntities(QString Database, QString Map) {
     const MapOperations* const main = main_;
-    // Thousands of lookups: the files as they are now, for the whole map.
+    // Thousands of lookups: the files as they are now, for the whole map,
+    // each taken once.
     const IniOps::ReadScope scope;
-    const QString info = DescriptionFile(main ? main->infoDataPath() : QString());
+    const auto info = IniOps::TakeFile(DescriptionFile(main ? main->infoDataPath() : QString()));
+    const auto data = IniOps::TakeFile(Database);
 
     const QStringList sections = IniOps::ReadIniSectionNames(Database);
     for (const QString& s : sections) {
@@ -233,17 +240,20 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
 
             // The description under the German key, one link followed; the
             // link target is a German name as well.
-            r.Info = IniOps::ReadIniValue(info, kInfo, k, QString());
-            if (r.Info.startsWith(QLatin1Char('#')))
-                r.Info =
-                    IniOps::ReadIniValue(info, kInfo, StringOps::Trim(r.Info.mid(1)), QString());
+            QStringView description = IniOps::ReadIniValueView(info.get(), kInfo, k);
+            if (description.startsWith(QLatin1Char('#')))
+                description = IniOps::ReadIniValueView(
+                    info.get(), kInfo, within(StringOps::TrimView(description.mid(1))));
+            if (!description.isEmpty())
+                r.Info = description.toString();
 
-            QString value = IniOps::ReadIniValue(Database, s, k, QString());
-            if (StringOps::Trim(StringOps::GetSplitField(value, 1, kCommaText)) ==
+            QStringView value = IniOps::ReadIniValueView(data.get(), s, k);
+            if (StringOps::TrimView(StringOps::SplitFieldView(value, 1, kComma)) ==
                 QLatin1String("#")) {
-                const QString t = StringOps::Trim(StringOps::GetSplitField(value, 2, kCommaText));
-                value = IniOps::ReadIniValue(Database, t, k, QString());
-                if (StringOps::Trim(StringOps::GetField(value, 1, kComma)).isEmpty()) {
+                const QString t =
+                    within(StringOps::TrimView(StringOps::SplitFieldView(value, 2, kComma)));
+                value = IniOps::ReadIniValueView(data.get(), t, k);
+                if (StringOps::TrimView(StringOps::FieldView(value, 1, kComma)).isEmpty()) {
                     const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
                                          QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
                                          QStringLiteral("=#,") + t + kCrLf + kCrLf +
@@ -257,8 +267,8 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
             }
             // Read as the all-markers view reads positions: a field's leading
             // number, else 0. A link to a link thus stands at 0, 0.
-            r.X = LenientNumber::readWhole(StringOps::GetField(value, 1, kComma));
-            r.Y = LenientNumber::readWhole(StringOps::GetField(value, 2, kComma));
+            r.X = LenientNumber::readWhole(StringOps::FieldView(value, 1, kComma));
+            r.Y = LenientNumber::readWhole(StringOps::FieldView(value, 2, kComma));
             Finder.append(std::move(r));
         }
     }

@@ -95,6 +95,10 @@ QStringView ReadIniValueView(const IniDocument* document, const QString& section
     return lookUp(document, section, key).value_or(QStringView());
 }
 
+std::shared_ptr<const IniDocument> TakeFile(const QString& path) {
+    return IniFileCache::instance().document(path);
+}
+
 QStringList ReadIniSectionNames(const QString& path) {
     const auto document = IniFileCache::instance().document(path);
     if (!document)

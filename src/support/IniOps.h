@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
+
 // Reading and writing the program's INI-layout files: the configuration, the
 // map data files, the description file, the language files and the portrait
 // index. Files are Windows-1252 text with CR LF line ends (bare LF is read
@@ -47,6 +49,11 @@ QString ReadIniValue(const IniDocument* document, const QString& section, const 
 // copy: the view is valid as long as the document lives.
 QStringView ReadIniValueView(const IniDocument* document, const QString& section,
                              const QString& key);
+
+// The file as ReadIniValue would read it now (within a scope: as the
+// operation took it), for many lookups in a row through the overloads
+// above; nullptr for a missing file.
+std::shared_ptr<const IniDocument> TakeFile(const QString& path);
 
 QStringList ReadIniSectionNames(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "support/Language.h"
 
 #include "support/FileSystem.h"
+#include "support/IniDocument.h"
 #include "support/IniOps.h"
 #include "support/NameTranslator.h"
 
@@ -31,13 +32,16 @@ void BuildTranslationTable() {
 
     // One state of the file for the whole table.
     const IniOps::ReadScope scope;
+    const auto file = IniOps::TakeFile(gLangFile);
     gTransKeys = IniOps::ReadIniKeys(gLangFile, kEntities);
     QStringList values;
     values.reserve(gTransKeys.size());
     for (const QString& key : std::as_const(gTransKeys))
-        values.append(IniOps::ReadIniValue(gLangFile, kEntities, key, QString()));
+        values.append(IniOps::ReadIniValue(file.get(), kEntities, key, QString()));
     gTransValues = values;
     NewTranslationGeneration();
+    if (file)
+        NameTranslator::instance().tableRead(gTransKeys, gTransValues, file->bytes());
 }
 
 QString TranslateEntityName(const QString& name) {

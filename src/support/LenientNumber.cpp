@@ -103,7 +103,7 @@ namespace {
 
 // The common case, a plain whole number, blanks allowed: read without going
 // through a double. Anything else is left to read().
-bool readPlainWhole(const QString& text, int* value) {
+bool readPlainWhole(QStringView text, int* value) {
     bool negative = false;
     bool signSeen = false;
     int digits = 0;
@@ -131,10 +131,14 @@ bool readPlainWhole(const QString& text, int* value) {
 } // namespace
 
 int readWhole(const QString& text) {
+    return readWhole(QStringView(text));
+}
+
+int readWhole(QStringView text) {
     int value = 0;
     if (readPlainWhole(text, &value))
         return value;
-    return RoundHalfEven(read(text));
+    return RoundHalfEven(read(text.toString()));
 }
 
 } // namespace LenientNumber

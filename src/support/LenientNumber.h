@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Numbers read the lenient way of the data files: a decimal number from the
 // start of the text, blanks anywhere in it skipped, up to the first character
@@ -13,5 +14,6 @@ double read(const QString& text);
 
 // read(), rounded to the nearest whole number, halves to even.
 int readWhole(const QString& text);
+int readWhole(QStringView text);
 
 } // namespace LenientNumber

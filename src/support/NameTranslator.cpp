@@ -1,9 +1,12 @@
 #include "support/NameTranslator.h"
 
+#include "support/IniDocument.h"
 #include "support/IniFileCache.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/StringOps.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +40,18 @@ NameTranslator& NameTranslator::instance() {
     return translator;
 }
 
+void NameTranslator::tableRead(const QStringList& keys, const QStringList& values,
+                               const QByteArray& bytes) {
+    // Translations found before may point into the values replaced here;
+    // the next take() looks at the file again.
+    std::fill(translations_.begin(), translations_.end(), std::nullopt);
+    readValuesHold_ = false;
+    languageTaken_ = false;
+    readKeys_ = keys;
+    readValues_ = values;
+    readBytes_ = bytes;
+}
+
 void NameTranslator::takeTable() {
     if (tableGeneration_ == generation_)
         return;
@@ -61,6 +76,12 @@ void NameTranslator::take() {
     languageTaken_ = true;
     translations_.assign(std::size_t(keys_.size()), std::nullopt);
     language_ = std::move(language);
+    // The table shares its lists with what was read (any change to it would
+    // have parted them) and the file holds the same bytes: its lookups would
+    // give the values read.
+    readValuesHold_ = language_ && !keys_.isEmpty() && keys_.size() == readKeys_.size() &&
+                      keys_.constData() == readKeys_.constData() &&
+                      readValues_.size() == readKeys_.size() && language_->bytes() == readBytes_;
     const std::array<QString, 5>& words = fixedWords();
     for (std::size_t i = 0; i < words.size(); ++i)
         words_[i] = IniOps::ReadIniValue(language_.get(), kEntities, words[i], words[i]);
@@ -68,8 +89,11 @@ void NameTranslator::take() {
 
 QStringView NameTranslator::translation(int key) {
     std::optional<QStringView>& value = translations_[std::size_t(key)];
-    if (!value)
-        value = IniOps::ReadIniValueView(language_.get(), kEntities, keys_.at(key));
+    if (!value) {
+        value = readValuesHold_
+                    ? QStringView(readValues_.at(key))
+                    : IniOps::ReadIniValueView(language_.get(), kEntities, keys_.at(key));
+    }
     return *value;
 }
 

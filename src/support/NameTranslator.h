@@ -2,7 +2,9 @@
 
 #include "support/PrefixIndex.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -40,6 +42,10 @@ public:
 
     // The table has been replaced: everything kept is dropped.
     void newGeneration() { ++generation_; }
+    // The table was just read, its values from a language file of these
+    // bytes: while the table and the file stay so, a key's translation is
+    // its value in the table, without a lookup.
+    void tableRead(const QStringList& keys, const QStringList& values, const QByteArray& bytes);
     quint64 generation() const { return generation_; }
 
 private:
@@ -55,6 +61,13 @@ private:
     QStringList values_;                    // as the reverse walk compares them: blank ones ";"
     std::optional<PrefixIndex> valueIndex_; // built at the first reverse conversion
     qsizetype valuesMarked_ = 0;            // gTransValues below this have been walked
+
+    // What tableRead() was told, and whether it holds for the table taken
+    // and for the language file taken.
+    QStringList readKeys_;
+    QStringList readValues_;
+    QByteArray readBytes_;
+    bool readValuesHold_ = false;
 
     bool languageTaken_ = false;
     std::shared_ptr<const IniDocument> language_; // held: its identity stays its own

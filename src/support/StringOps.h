@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // Fields of comma-separated values and substring tests. Indices count from 1;
 // comparisons are exact (letter case included).
@@ -22,5 +23,11 @@ bool Contains(const QString& text, const QString& find);
 
 // Without leading and trailing spaces; tabs and other white space stay.
 QString Trim(const QString& text);
+
+// The same three as views into the text, for the many lookups of a cache or
+// a view: no text is copied.
+QStringView FieldView(QStringView text, int index, QChar delimiter);      // GetField
+QStringView SplitFieldView(QStringView text, int index, QChar delimiter); // GetSplitField
+QStringView TrimView(QStringView text);                                   // Trim
 
 } // namespace StringOps

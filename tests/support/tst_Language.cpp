@@ -436,6 +436,23 @@ private Q_SLOTS:
         QCOMPARE(UntranslateEntityName("Wolfy"), QString("Wolf"));
     }
 
+    // The table's values stand in for the file's only while the file holds
+    // the bytes they were read from, also when it comes back to them.
+    void translationFollowsTheFileBackAndForth() {
+        usePack({"Wolf=Wolfie", "Bär=Bear"});
+        QCOMPARE(TranslateEntityName("Wolf 1"), QString("Wolfie 1"));
+        writeLng({"Wolf=Wolfy", "Bär=Bruin"}, "[entities]", gLangFile);
+        QCOMPARE(TranslateEntityName("Wolf 1"), QString("Wolfy 1"));
+        QCOMPARE(TranslateEntityName("Bär"), QString("Bruin"));
+        writeLng({"Wolf=Wolfie", "Bär=Bear"}, "[entities]", gLangFile);
+        QCOMPARE(TranslateEntityName("Wolf 1"), QString("Wolfie 1"));
+        IniOps::resetForTests(); // parsed anew: the same bytes
+        QCOMPARE(TranslateEntityName("Bär"), QString("Bear"));
+        writeLng({"Wolf=Wolfy", "Bär=Bruin"}, "[entities]", gLangFile);
+        BuildTranslationTable();
+        QCOMPARE(TranslateEntityName("Bär"), QString("Bruin"));
+    }
+
     void languageText() {
         usePack({});
         QVERIFY(!GermanInEffect());

@@ -51,6 +51,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, expected);
         QCOMPARE(LenientNumber::readWhole(text), expected);
+        // A view reads only its own characters: the digits after it in the
+        // text do not count.
+        const QString longer = text + QStringLiteral("7");
+        QCOMPARE(LenientNumber::readWhole(QStringView(longer).left(text.size())), expected);
     }
 };
 

@@ -55,6 +55,35 @@ private Q_SLOTS:
         QFETCH(QString, bySplit);
         QCOMPARE(GetField(text, index, QLatin1Char(',')), byField);
         QCOMPARE(GetSplitField(text, index, QStringLiteral(",")), bySplit);
+        // The views give the same fields, also of a text that goes on past
+        // the view's end.
+        const QString longer = text + QStringLiteral(",9,9");
+        const QStringView view = QStringView(longer).left(text.size());
+        QCOMPARE(FieldView(view, index, QLatin1Char(',')).toString(), byField);
+        QCOMPARE(SplitFieldView(view, index, QLatin1Char(',')).toString(), bySplit);
+    }
+
+    void trim_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both sides") << "  Wolf  "
+                                    << "Wolf";
+        QTest::newRow("inner blanks stay") << " Ul Marak "
+                                           << "Ul Marak";
+        QTest::newRow("tabs stay") << "\t Wolf \t"
+                                   << "\t Wolf \t";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void trim() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Trim(text), expected);
+        const QString longer = text + QStringLiteral(" x");
+        QCOMPARE(TrimView(QStringView(longer).left(text.size())).toString(), expected);
     }
 
     void splitWithOtherDelimiters() {
