@@ -11,9 +11,8 @@
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/RegionTable.h"
 #include "platform/PathResolver.h"
-#include "support/IniOps.h"
 #include "support/Language.h"
-#include "support/LenientNumber.h"
+#include "support/RegionData.h"
 #include "support/Rounding.h"
 #include "support/StringOps.h"
 #include "support/Twips2Pixel_Module.h"
@@ -33,8 +32,6 @@
 
 namespace {
 
-const QChar kComma = QLatin1Char(',');
-
 // Marker positions are offset by 65 twips, not by half the marker's size.
 constexpr int kMarkerOffset = 65;
 constexpr int kLabelGap = 50;
@@ -48,10 +45,6 @@ constexpr int kHeaderMargin = 120;
 // menu bar alone.
 constexpr int kOuterExtraWidth = 90;
 constexpr int kOuterExtraHeight = 800;
-
-QString displayName(const QString& key) {
-    return GermanInEffect() ? key : TranslateEntityName(key);
-}
 
 void setTextColour(QLabel* label, quint32 colour) {
     const QColor wanted = OleColor::toQColor(colour);
@@ -95,26 +88,6 @@ void setCaption(QLabel* label, const QString& caption) {
     }
     label->setText(caption);
     label->adjustSize();
-}
-
-// The x and y of a value read the lenient way: the first and second fields
-// (the last field when there are fewer), each its leading number or 0.
-QPoint positionOf(const QString& value) {
-    return QPoint(LenientNumber::readWhole(StringOps::GetField(value, 1, kComma)),
-                  LenientNumber::readWhole(StringOps::GetField(value, 2, kComma)));
-}
-
-// The value that holds the entity's position: its own value, or, for a
-// coordinate link "#,section", the same key's value in the linked section.
-QString followLink(const QString& data, const QString& key, const QString& value) {
-    if (StringOps::Trim(StringOps::GetField(value, 1, kComma)) != QLatin1String("#"))
-        return value;
-    const QString target = StringOps::Trim(StringOps::GetField(value, 2, kComma));
-    return IniOps::ReadIniValue(data, target, key, QString());
-}
-
-QString positionValue(const QString& data, const QString& kind, const QString& key) {
-    return followLink(data, key, IniOps::ReadIniValue(data, kind, key, QString()));
 }
 
 } // namespace
@@ -264,31 +237,32 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
     gNoLabel = NoLabel;
     gLastView = LastView{Map, Data, Group, MultiInfoCaption, NoLabel, QString()};
     // The data file and the language file once for all markers.
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
     ClearUI();
     showMapPicture(Map);
 
-    const QStringList keys = IniOps::ReadIniKeys(Data, Group);
+    const RegionData data(Data);
+    const QStringList keys = data.entities(Group);
     ensureMarkerSlots(int(keys.size()));
     for (int i = 0; i < keys.size(); ++i) {
         const QString& key = keys.at(i);
         ctlLocation* marker = dot(i);
         QLabel* label = dotLabel(i);
 
-        const QString value = IniOps::ReadIniValue(Data, Group, key, QString());
-        if (StringOps::Trim(StringOps::GetField(value, 3, kComma)) == QLatin1String("*")) {
+        const QStringView value = data.value(Group, key);
+        if (RegionData::isMarked(value)) {
             setBorderColour(marker, OleColor::kForestGreen);
             setTextColour(label, OleColor::kForestGreen);
         }
-        const QPoint position = positionOf(followLink(Data, key, value));
+        const QPoint position = data.viewPosition(key, value);
         Twips::setLeft(marker,
                        ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
         Twips::setTop(marker,
                       ResampleY(Twips2Pixel_Module::PixelsToTwipsY(position.y())) - kMarkerOffset);
 
-        const QString name = displayName(key);
+        const QString name = RegionData::displayedName(key);
         marker->setDesc(name);
-        if (key.startsWith(QLatin1Char(';')))
+        if (RegionData::isComment(key))
             continue; // a comment keeps its slot, unseen
 
         marker->show();
@@ -306,7 +280,7 @@ void frmMain::ChangeMulti(const QString& Map, const QString& Data, const QString
 }
 
 void frmMain::Change(const QString& Map, const QString& Data, const QString& KindX) {
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
     const RepaintsHeld held(centralWidget());
     ClearUI();
     KeyList.clear();
@@ -322,10 +296,10 @@ void frmMain::Change(const QString& Map, const QString& Data, const QString& Kin
     // A sorted list: alphabetical without regard to case; the prompt, which
     // begins with blanks, comes first.
     QStringList entries{ListPrompt()};
-    KeyList = IniOps::ReadIniKeys(Data, KindX);
+    KeyList = RegionData(Data).entities(KindX);
     for (const QString& key : std::as_const(KeyList)) {
-        if (!key.startsWith(QLatin1Char(';')))
-            entries.append(displayName(key));
+        if (!RegionData::isComment(key))
+            entries.append(RegionData::displayedName(key));
     }
     // The user's sort order; without one (the C locale) German, the
     // language of the names.
@@ -374,9 +348,9 @@ void frmMain::placeCaption(const QString& caption) {
 }
 
 void frmMain::showSingle(const QString& data, const QString& kind, const QString& name) {
-    const IniOps::ReadScope scope;
-    const QString key = GermanInEffect() ? name : UntranslateEntityName(name);
-    const QPoint position = positionOf(positionValue(data, kind, key));
+    const RegionData::ReadScope scope;
+    const QString key = RegionData::keyOfDisplayed(name);
+    const QPoint position = RegionData(data).viewPosition(kind, key);
     Twips::setLeft(ITEM,
                    ResampleX(Twips2Pixel_Module::PixelsToTwipsX(position.x())) - kMarkerOffset);
     Twips::setTop(ITEM,
@@ -453,7 +427,7 @@ void frmMain::Form_Resize() {
 
     if (gLastView.Data.isEmpty())
         return;
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
     // A list just opened still shows its prompt: it stays open, and the view
     // shown before it is not drawn over it.
     if (!cboItems->isHidden() && cboItems->currentText().startsWith(QLatin1Char(' ')))
@@ -548,18 +522,14 @@ void frmMain::lblCaption_MouseMove() {
 }
 
 void frmMain::setDescriptionTooltip(QLabel* label) {
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
     const QString caption = label->text();
-    const bool german = GermanInEffect();
     const QString file = DescriptionFile(DATA_INFO);
-    const auto keyOf = [german](const QString& name) {
-        return (german ? name : UntranslateEntityName(name)).toLower();
+    const RegionData::KeyOf keyOf = [](const QString& name) {
+        return RegionData::keyOfDisplayed(name).toLower();
     };
-    const QString info = QStringLiteral("info");
-    QString text = IniOps::ReadIniValue(file, info, keyOf(caption), QString());
     // A description link is followed once, as the information window does.
-    if (text.startsWith(QLatin1Char('#')))
-        text = IniOps::ReadIniValue(file, info, keyOf(StringOps::Trim(text.mid(1))), QString());
+    QString text = RegionData::description(file, keyOf(caption), keyOf);
     text.replace(QLatin1String("\\n"), QLatin1String(" "));
     if (!StringOps::Trim(text).isEmpty())
         label->setToolTip(text.left(80) + QStringLiteral("..."));

@@ -3,6 +3,7 @@
 #include "support/IniOps.h"
 #include "support/Language.h"
 #include "support/NameTranslator.h"
+#include "support/RegionData.h"
 #include "support/StringOps.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void EmptyFinder() {
 }
 
 QString DisplayedName(const QString& name) {
-    return GermanInEffect() ? name : TranslateEntityName(name);
+    return RegionData::displayedName(name);
 }
 
 bool NameMatches(const QString& name, const QString& text) {

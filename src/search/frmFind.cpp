@@ -10,9 +10,8 @@
 #include "platform/Application.h"
 #include "platform/MessageBoxes.h"
 #include "search/Finder.h"
-#include "support/IniOps.h"
 #include "support/Language.h"
-#include "support/LenientNumber.h"
+#include "support/RegionData.h"
 #include "support/StringOps.h"
 
 #include <QGroupBox>
@@ -27,15 +26,7 @@
 namespace {
 
 const QString kSection = QStringLiteral("frmFind");
-const QString kInfo = QStringLiteral("Info");
-const QChar kComma = QLatin1Char(',');
 const QString kCrLf = QStringLiteral("\r\n");
-
-// A piece of a file's text as a key or section name to look up, without a
-// copy: the file, held by the caller, outlives it.
-QString within(QStringView piece) {
-    return QString::fromRawData(piece.data(), piece.size());
-}
 
 // The design's client area.
 constexpr int kClientWidthTwips = 6030;
@@ -188,7 +179,7 @@ void frmFind::btnFind_Click() {
     {
         // The cache, the walk and the hit read each file once; the message
         // box below waits for the user outside it.
-        const IniOps::ReadScope scope;
+        const RegionData::ReadScope scope;
         if (!gFinderBuilt) {
             for (const RegionTable::Region& region : RegionTable::regions()) {
                 if (!CacheEntities(main->dataPath(region.map), main->picturePath(region.map))) {
@@ -220,16 +211,17 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
     const MapOperations* const main = main_;
     // Thousands of lookups: the files as they are now, for the whole map,
     // each taken once.
-    const IniOps::ReadScope scope;
-    const auto info = IniOps::TakeFile(DescriptionFile(main ? main->infoDataPath() : QString()));
-    const auto data = IniOps::TakeFile(Database);
+    const RegionData::ReadScope scope;
+    const auto info =
+        RegionData::takeDescriptions(DescriptionFile(main ? main->infoDataPath() : QString()));
+    const RegionData data(Database);
 
-    const QStringList sections = IniOps::ReadIniSectionNames(Database);
+    const QStringList sections = data.kinds();
     for (const QString& s : sections) {
-        const QStringList keys = IniOps::ReadIniKeys(Database, s);
+        const QStringList keys = data.entities(s);
         for (const QString& k : keys) {
             // Comments and search-excluded entities are never found.
-            if (k.startsWith(QLatin1Char(';')) || k.startsWith(QLatin1Char('*')))
+            if (RegionData::isComment(k) || RegionData::isLeftOutOfSearch(k))
                 continue;
 
             FinderEntry r;
@@ -240,35 +232,26 @@ bool frmFind::CacheEntities(QString Database, QString Map) {
 
             // The description under the German key, one link followed; the
             // link target is a German name as well.
-            QStringView description = IniOps::ReadIniValueView(info.get(), kInfo, k);
-            if (description.startsWith(QLatin1Char('#')))
-                description = IniOps::ReadIniValueView(
-                    info.get(), kInfo, within(StringOps::TrimView(description.mid(1))));
+            const QStringView description = RegionData::description(info.get(), k);
             if (!description.isEmpty())
                 r.Info = description.toString();
 
-            QStringView value = IniOps::ReadIniValueView(data.get(), s, k);
-            if (StringOps::TrimView(StringOps::SplitFieldView(value, 1, kComma)) ==
-                QLatin1String("#")) {
-                const QString t =
-                    within(StringOps::TrimView(StringOps::SplitFieldView(value, 2, kComma)));
-                value = IniOps::ReadIniValueView(data.get(), t, k);
-                if (StringOps::TrimView(StringOps::FieldView(value, 1, kComma)).isEmpty()) {
-                    const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
-                                         QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
-                                         QStringLiteral("=#,") + t + kCrLf + kCrLf +
-                                         QStringLiteral("Link-Target invalid!");
-                    platform::MessageBoxes::instance().show(this,
-                                                            platform::MessageBoxes::Icon::Critical,
-                                                            QStringLiteral("Link Error"), text);
-                    platform::endProgram();
-                    return false;
-                }
+            const QStringView value = data.value(s, k);
+            const std::optional<QPoint> position = data.searchPosition(k, value);
+            if (!position) {
+                const QString text = QStringLiteral("DB: ") + Database + kCrLf + kCrLf +
+                                     QLatin1Char('[') + s + QLatin1Char(']') + kCrLf + k +
+                                     QStringLiteral("=#,") +
+                                     RegionData::searchLinkTarget(value).toString() + kCrLf +
+                                     kCrLf + QStringLiteral("Link-Target invalid!");
+                platform::MessageBoxes::instance().show(this,
+                                                        platform::MessageBoxes::Icon::Critical,
+                                                        QStringLiteral("Link Error"), text);
+                platform::endProgram();
+                return false;
             }
-            // Read as the all-markers view reads positions: a field's leading
-            // number, else 0. A link to a link thus stands at 0, 0.
-            r.X = LenientNumber::readWhole(StringOps::FieldView(value, 1, kComma));
-            r.Y = LenientNumber::readWhole(StringOps::FieldView(value, 2, kComma));
+            r.X = position->x();
+            r.Y = position->y();
             Finder.append(std::move(r));
         }
     }
@@ -280,7 +263,7 @@ void frmFind::Display(MapOperations& map, int i) {
         return;
     const FinderEntry& r = Finder.at(i);
     // The name, the hit and a selected list entry read each file once.
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
     SearchHit hit{r.Map, r.Database, r.Kind, DisplayedName(r.Name), r.Info, r.X, r.Y, QString()};
     if (GermanInEffect()) {
         hit.Header = QStringLiteral(" Suchergebnis für: ") + gFindText + QLatin1Char(' ');

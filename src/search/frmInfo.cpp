@@ -9,6 +9,7 @@
 #include "platform/PathResolver.h"
 #include "support/IniOps.h"
 #include "support/Language.h"
+#include "support/RegionData.h"
 #include "support/StringOps.h"
 
 #include <QLabel>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString kInfo = QStringLiteral("info");
-
 // The design's client area.
 constexpr int kClientWidthTwips = 6780;
 constexpr int kClientHeightTwips = 5040;
@@ -28,16 +27,6 @@ constexpr int kClientHeightTwips = 5040;
 QString withLineBreaks(QString text) {
     // The text box's own line break; it would show a CR as a character.
     text.replace(QLatin1String("\\n"), QLatin1String("\n"), Qt::CaseSensitive);
-    return text;
-}
-
-// A description, following a "#" link one level: a link to a link shows the
-// second link's text. keyOf turns a shown name into the file's key.
-template <typename KeyOf>
-QString readDescription(const QString& file, const QString& key, KeyOf keyOf) {
-    QString text = IniOps::ReadIniValue(file, kInfo, key, QString());
-    if (text.startsWith(QLatin1Char('#')))
-        text = IniOps::ReadIniValue(file, kInfo, keyOf(StringOps::Trim(text.mid(1))), QString());
     return text;
 }
 
@@ -112,7 +101,7 @@ void frmInfo::Form_Load() {
         return;
     const QString entity = main->InfoBoxEntity();
     // The description file, the index and the language file once each.
-    const IniOps::ReadScope scope;
+    const RegionData::ReadScope scope;
 
     const QString name = StringOps::Trim(entity);
     setWindowTitle(name);
@@ -120,8 +109,7 @@ void frmInfo::Form_Load() {
     PicFolder = main->programFolder() + QLatin1Char('/') + gPicsFolder + QLatin1Char('/');
 
     if (GermanInEffect()) {
-        const QString text = readDescription(main->infoDataPath(), entity,
-                                             [](const QString& target) { return target; });
+        const QString text = RegionData::description(main->infoDataPath(), entity);
         txtInfo->setPlainText(withLineBreaks(text));
         showPortrait(name);
         return;
@@ -130,7 +118,7 @@ void frmInfo::Form_Load() {
     const QString file = DescriptionFile(main->infoDataPath());
     // Both files are keyed by the German name, links included.
     const QString key = UntranslateEntityName(name);
-    const QString text = readDescription(file, key, UntranslateEntityName);
+    const QString text = RegionData::description(file, key, UntranslateEntityName);
     txtInfo->setPlainText(withLineBreaks(text));
     showPortrait(key);
     btnClose->setText(LanguageText(QStringLiteral("frmInfo"), QStringLiteral("buttonclose"),
