@@ -40,10 +40,6 @@ constexpr Extra kExtras[] = {
 constexpr int kWidth = 4455;
 constexpr int kHeight = 3345;
 
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
 } // namespace
 
 frmExtras::frmExtras(const MapOperations* main, QWidget* parent) : QDialog(parent), main_(main) {
@@ -138,14 +134,12 @@ QString frmExtras::programFolder() const {
 }
 
 QString frmExtras::documentPath(const QString& File) const {
-    const QString packCopy = gLangPath + gLangName + QLatin1Char('/') + File;
-    if (gLangName != QLatin1String("Deutsch") && FileSystem::FileExists(packCopy))
-        return packCopy;
-    return programFolder() + QLatin1Char('/') + gExtrasFolder + QLatin1Char('/') + File;
+    return PackCopyOr(File,
+                      programFolder() + QLatin1Char('/') + gExtrasFolder + QLatin1Char('/') + File);
 }
 
 void frmExtras::Show_CHM(const QString& File) {
-    ShellExec(quoted(documentPath(File)));
+    ShellExec(FileSystem::Quoted(documentPath(File)));
 }
 
 void frmExtras::Show_HTML(const QString& File) {

@@ -30,7 +30,6 @@
 
 namespace {
 
-const QString kGerman = QStringLiteral("Deutsch");
 const QString kGermanTag = QStringLiteral("*");
 const QString kGeneral = QStringLiteral("general");
 const QString kSection = QStringLiteral("frmLang");
@@ -201,7 +200,7 @@ void frmLang::Form_Load() {
 
     LanguageFolders = EnumFoldersEx(gLangPath, false);
 
-    glbLang->AddItem(QStringLiteral(" ") + kGerman, imgLangGerman->pixmap(), kGermanTag);
+    glbLang->AddItem(QStringLiteral(" ") + kGermanLanguage, imgLangGerman->pixmap(), kGermanTag);
     for (const QString& id : std::as_const(LanguageFolders)) {
         const QString folder = gLangPath + id + QLatin1Char('/') + id;
         const QPixmap flag = loadPicture(folder + QStringLiteral(".bmp"));
@@ -225,7 +224,7 @@ void frmLang::Form_Load() {
             row.setSelected(true);
     }
 
-    if (gLanguage == kGerman) {
+    if (GermanInEffect()) {
         showGermanMetaData();
         return;
     }
@@ -248,7 +247,7 @@ void frmLang::Form_Load() {
 }
 
 void frmLang::showGermanMetaData() {
-    setLabelText(lblCurrentLang, kGerman);
+    setLabelText(lblCurrentLang, kGermanLanguage);
     setLabelText(lblVersion, VersionInfo::versionText());
     setLabelText(lblAuthor, QStringLiteral("Brem"));
     setLabelText(lblWebSite, WebAddresses::kMakerWebSite);

@@ -18,8 +18,8 @@ void frmLang::btnSelect_Click() {
     const QString tag = glbLang->Rows().value(index - 1).Tag();
 
     if (tag == QLatin1String("*")) {
-        gLanguage = QStringLiteral("Deutsch");
-        gLangName = QStringLiteral("Deutsch");
+        gLanguage = kGermanLanguage;
+        gLangName = kGermanLanguage;
         gLangFile = QStringLiteral("*");
     } else {
         gLanguage = StringOps::Trim(IniOps::ReadIniValue(tag, QStringLiteral("general"),

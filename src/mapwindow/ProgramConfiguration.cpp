@@ -3,11 +3,10 @@
 #include "platform/PathResolver.h"
 #include "support/FileSystem.h"
 #include "support/IniOps.h"
+#include "support/Language.h"
 #include "support/StringOps.h"
 
 namespace {
-
-const QString kGerman = QStringLiteral("Deutsch");
 
 // A switch as the start-up compares it.
 QString readSwitch(const QString& iniFile, const QString& key) {
@@ -56,7 +55,7 @@ ProgramConfiguration ProgramConfiguration::read(const QString& programFolder) {
     config.packId_ = StringOps::Trim(IniOps::ReadIniValue(ini, QStringLiteral("general"),
                                                           QStringLiteral("language"), QString()));
     if (config.packId_.isEmpty())
-        config.packId_ = kGerman;
+        config.packId_ = kGermanLanguage;
     config.langPath_ = folder + config.langFolder_ + QLatin1Char('/');
     config.langFile_ = config.langPath_ + config.packId_ + QLatin1Char('/') + config.packId_ +
                        QStringLiteral(".lng");

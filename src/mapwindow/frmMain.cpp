@@ -37,8 +37,6 @@
 
 namespace {
 
-const QString kGerman = QStringLiteral("Deutsch");
-
 // The design's client area: 15,360 x 11,535 twips.
 constexpr int kClientWidthTwips = 15360;
 constexpr int kClientHeightTwips = 11535;
@@ -88,10 +86,6 @@ protected:
         return false;
     }
 };
-
-QString quoted(const QString& path) {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -311,10 +305,10 @@ bool frmMain::Form_Initialize() {
     gLanguage = IniOps::ReadIniValue(gLangFile, QStringLiteral("general"),
                                      QStringLiteral("language"), QString());
     if (gLanguage.isEmpty())
-        gLanguage = kGerman;
+        gLanguage = kGermanLanguage;
     FollowLanguageInQtTexts();
 
-    if (gLanguage != kGerman)
+    if (!GermanInEffect())
         Translate_UI();
     else
         Translate_UI_DE();
@@ -325,7 +319,7 @@ bool frmMain::Form_Initialize() {
                             QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
                             QStringLiteral("sLanguage")))
             .toLower();
-    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu")) {
+    if (GermanInEffect() && windowsLanguage != QLatin1String("deu")) {
         Q_EMIT languageChooserRequested();
         mnuLanguage_Click();
     }
@@ -372,7 +366,7 @@ void frmMain::FileNotFound(const QString& missingFile) {
     const QString germanTitle = QStringLiteral("Fehler");
     QString text = germanText;
     QString title = germanTitle;
-    if (gLanguage != kGerman) {
+    if (!GermanInEffect()) {
         // A pack without these texts would show an empty box before the end:
         // its missing texts fall back to the German ones. The line breaks are
         // made before the path goes in, so a path cannot break the message.
@@ -424,7 +418,7 @@ void frmMain::CacheTranslationTable() {
 }
 
 void frmMain::switchLanguage() {
-    if (gLanguage == kGerman) {
+    if (GermanInEffect()) {
         restoreGermanCaptions();
         Translate_UI_DE();
     } else {
@@ -458,18 +452,16 @@ int frmMain::ShellExec(const QString& uri) {
 
 void frmMain::miHelp_Click() {
     // A pack's own help file is found by the shell's failure, not by a test.
-    if (gLangName != kGerman &&
-        ShellExec(quoted(gLangPath + gLangName + QStringLiteral("/zorvat.chm"))) > 32)
+    if (gLangName != kGermanLanguage &&
+        ShellExec(FileSystem::Quoted(gLangPath + gLangName + QStringLiteral("/zorvat.chm"))) > 32)
         return;
-    ShellExec(quoted(programFolder_ + QStringLiteral("/zorvat.chm")));
+    ShellExec(FileSystem::Quoted(programFolder_ + QStringLiteral("/zorvat.chm")));
 }
 
 void frmMain::miReadMe_Click() {
     QDir::setCurrent(programFolder_);
-    const QString packReadMe = gLangPath + gLangName + QStringLiteral("/readme.html");
-    const QString readMe = (gLangName != kGerman && FileSystem::FileExists(packReadMe))
-                               ? packReadMe
-                               : programFolder_ + QStringLiteral("/readme.html");
+    const QString readMe =
+        PackCopyOr(QStringLiteral("readme.html"), programFolder_ + QStringLiteral("/readme.html"));
     // The page goes as one argument, never inside a command line to be split again.
     platform::ProgramStarter::instance().startProgram(QStringLiteral("mshta.exe"), {readMe},
                                                       QString());

@@ -12,6 +12,10 @@ bool FileExists(const QString& path) {
     return status.exists && status.isRegularFile && status.size > 0;
 }
 
+QString Quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
 QString GetFileBaseName(const QString& path) {
     const qsizetype slash =
         std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));

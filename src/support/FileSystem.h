@@ -13,4 +13,7 @@ bool FileExists(const QString& path);
 // follows; a name without "." comes back whole.
 QString GetFileBaseName(const QString& path);
 
+// The path in double quotes, as the shell takes a document to open.
+QString Quoted(const QString& path);
+
 } // namespace FileSystem

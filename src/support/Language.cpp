@@ -20,14 +20,13 @@ std::array<QString, 5> gRegionWords;
 namespace {
 
 const QString kEntities = QStringLiteral("entities");
-const QString kGerman = QStringLiteral("Deutsch");
 
 } // namespace
 
 void BuildTranslationTable() {
     if (gLanguage.isEmpty())
-        gLanguage = kGerman;
-    if (gLanguage == kGerman)
+        gLanguage = kGermanLanguage;
+    if (gLanguage == kGermanLanguage)
         return;
 
     // One state of the file for the whole table.
@@ -64,7 +63,7 @@ void NewTranslationGeneration() {
 }
 
 bool GermanInEffect() {
-    return gLanguage == kGerman;
+    return gLanguage == kGermanLanguage;
 }
 
 void FollowLanguageInQtTexts() {
@@ -96,6 +95,12 @@ QString DescriptionFile(const QString& programInfoData) {
     const QString translated = TranslatedInfoDataPath();
     return !translated.isEmpty() && FileSystem::FileExists(translated) ? translated
                                                                        : programInfoData;
+}
+
+QString PackCopyOr(const QString& name, const QString& programCopy) {
+    const QString packCopy = gLangPath + gLangName + QLatin1Char('/') + name;
+    return gLangName != kGermanLanguage && FileSystem::FileExists(packCopy) ? packCopy
+                                                                            : programCopy;
 }
 
 void resetLanguageForTests() {

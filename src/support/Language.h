@@ -17,6 +17,9 @@
 // language file is found; once the window is loaded the id moves to
 // gLangName and the name read from that file takes its place.
 extern QString gLanguage;
+// The built-in German's language name and pack id.
+inline constexpr QLatin1String kGermanLanguage("Deutsch");
+
 // The pack id: its folder name and the base name of its .lng file.
 extern QString gLangName;
 // The language folder, ending in "/".
@@ -82,6 +85,11 @@ QString TranslatedInfoDataPath();
 // copy when that exists and is not empty, else programInfoData (the
 // program folder's info.data).
 QString DescriptionFile(const QString& programInfoData);
+
+// A file a pack may bring its own copy of: the pack folder's copy (gLangPath
+// + gLangName + "/" + name) while a pack other than the built-in German is
+// chosen and that copy exists and is not empty, else programCopy.
+QString PackCopyOr(const QString& name, const QString& programCopy);
 
 // Every global above back to its start value (tests).
 void resetLanguageForTests();

@@ -77,6 +77,11 @@ private Q_SLOTS:
         QCOMPARE(FileSystem::GetFileBaseName(path), expected);
     }
 
+    void quoted() {
+        QCOMPARE(FileSystem::Quoted(QStringLiteral("C:/Zorvat/a b.chm")),
+                 QStringLiteral("\"C:/Zorvat/a b.chm\""));
+    }
+
     void rounding_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("expected");

@@ -4,6 +4,7 @@
 #include "support/Language.h"
 #include "support/StringOps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -485,6 +486,34 @@ private Q_SLOTS:
         gLangPath = QStringLiteral("/prog/LANG/");
         gLanguage = language;
         QCOMPARE(TranslatedInfoDataPath(), expected);
+    }
+
+    // A pack's copy counts when it is there and not empty; German has none.
+    void packCopyOr_data() {
+        QTest::addColumn<QString>("packId");
+        QTest::addColumn<QByteArray>("packBytes"); // null: no copy
+        QTest::addColumn<bool>("packCopy");
+        QTest::newRow("pack's copy") << "en" << QByteArray("<html>") << true;
+        QTest::newRow("empty copy") << "en" << QByteArray("") << false;
+        QTest::newRow("no copy") << "en" << QByteArray() << false;
+        QTest::newRow("German") << "Deutsch" << QByteArray("<html>") << false;
+    }
+    void packCopyOr() {
+        QFETCH(QString, packId);
+        QFETCH(QByteArray, packBytes);
+        QFETCH(bool, packCopy);
+        const QString folder = dir_.filePath(QStringLiteral("packs%1/").arg(++counter_));
+        QVERIFY(QDir().mkpath(folder + packId));
+        const QString copy = folder + packId + QStringLiteral("/readme.html");
+        if (!packBytes.isNull()) {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(packBytes);
+        }
+        gLangPath = folder;
+        gLangName = packId;
+        const QString program = QStringLiteral("/prog/readme.html");
+        QCOMPARE(PackCopyOr(QStringLiteral("readme.html"), program), packCopy ? copy : program);
     }
 
     void reset() {
