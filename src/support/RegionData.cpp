@@ -66,14 +66,6 @@ QStringView RegionData::searchLinkTarget(QStringView value) {
     return StringOps::TrimView(StringOps::SplitFieldView(value, 2, kComma));
 }
 
-bool RegionData::isComment(QStringView key) {
-    return key.startsWith(QLatin1Char(';'));
-}
-
-bool RegionData::isLeftOutOfSearch(QStringView key) {
-    return key.startsWith(QLatin1Char('*'));
-}
-
 bool RegionData::isMarked(QStringView value) {
     return StringOps::TrimView(StringOps::FieldView(value, 3, kComma)) == QLatin1String("*");
 }
@@ -88,7 +80,9 @@ QStringView RegionData::description(const IniDocument* infoFile, const QString& 
     if (!text.startsWith(QLatin1Char('#')))
         return text;
     const QString target = within(StringOps::TrimView(text.mid(1)));
-    return IniOps::ReadIniValueView(infoFile, kInfo, keyOfTarget ? keyOfTarget(target) : target);
+    if (!keyOfTarget)
+        return IniOps::ReadIniValueView(infoFile, kInfo, target);
+    return IniOps::ReadIniValueView(infoFile, kInfo, keyOfTarget(target));
 }
 
 QString RegionData::description(const QString& infoFile, const QString& key, KeyOf keyOfTarget) {

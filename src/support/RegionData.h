@@ -46,9 +46,9 @@ public:
     static QStringView searchLinkTarget(QStringView value);
 
     // A key that starts with ";" is a comment: it keeps its place, unseen.
-    static bool isComment(QStringView key);
+    static bool isComment(QStringView key) { return key.startsWith(QLatin1Char(';')); }
     // A key that starts with "*" is never found by a search.
-    static bool isLeftOutOfSearch(QStringView key);
+    static bool isLeftOutOfSearch(QStringView key) { return key.startsWith(QLatin1Char('*')); }
     // The third field "*": the entity is marked in the all-markers view.
     static bool isMarked(QStringView value);
 
