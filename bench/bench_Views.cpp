@@ -215,12 +215,9 @@ void repaint() {
     QApplication::processEvents();
 }
 
-int visible(const QList<ctlLocation*>& markers) {
-    return int(std::count_if(markers.begin(), markers.end(),
-                             [](const QWidget* w) { return !w->isHidden(); }));
-}
-int visible(const QList<QLabel*>& labels) {
-    return int(std::count_if(labels.begin(), labels.end(),
+// Markers or name labels.
+template <class Widgets> int visible(const Widgets& widgets) {
+    return int(std::count_if(widgets.begin(), widgets.end(),
                              [](const QWidget* w) { return !w->isHidden(); }));
 }
 

@@ -1,7 +1,6 @@
 #include "mapwindow/frmMain.h"
 
 #include "controls/DesignFont.h"
-#include "controls/NameLabel.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
@@ -41,18 +40,6 @@ namespace {
 constexpr int kClientWidthTwips = 15360;
 constexpr int kClientHeightTwips = 11535;
 
-void setLabelPalette(QLabel* label, quint32 back, quint32 fore) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, OleColor::toQColor(back));
-    palette.setColor(QPalette::WindowText, OleColor::toQColor(fore));
-    label->setPalette(palette);
-}
-
-void setLabelColours(QLabel* label, quint32 back, quint32 fore) {
-    setLabelPalette(label, back, fore);
-    label->setAutoFillBackground(true);
-}
-
 // Only absolute web addresses are taken from the configuration: anything else
 // (a program, a file) would be opened by the shell as well.
 bool isWebAddress(const QString& address) {
@@ -90,7 +77,9 @@ protected:
 } // namespace
 
 frmMain::frmMain(const QString& programFolder, WindowServices& windows, QWidget* parent)
-    : QMainWindow(parent), windows_(windows),
+    : QMainWindow(parent), canvas_(new MapCanvas), imgMap(canvas_->picture()),
+      lblCaption(canvas_->caption()), lblMultiInfo(canvas_->header()), ITEM(canvas_->item()),
+      DOT(canvas_->markers()), lblDOT(canvas_->labels()), windows_(windows),
       programFolder_(QDir::fromNativeSeparators(programFolder)) {
     // The pictures are compiled into this static library; nothing else would
     // pull them into the program.
@@ -139,16 +128,9 @@ void frmMain::applyFirstSize() {
 frmMain::~frmMain() = default;
 
 void frmMain::createControls() {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
+    MapCanvas* client = canvas_;
     setCentralWidget(client);
-    client->setMinimumSize(1, 1);
-
-    imgMap = new QLabel(client);
-    imgMap->setObjectName(QStringLiteral("imgMap"));
-    imgMap->setScaledContents(true);
     imgMap->setPixmap(QPixmap(QStringLiteral(":/start.jpg")));
-    imgMap->setGeometry(Twips::toPixels(0, 0, 14175, 10365));
 
     cboItems = new QComboBox(client);
     cboItems->setObjectName(QStringLiteral("cboItems"));
@@ -163,15 +145,6 @@ void frmMain::createControls() {
     btnInfo->setGeometry(Twips::toPixels(10800, 5, 375, 360));
     btnInfo->hide();
 
-    lblCaption = createNameLabel(QStringLiteral("lblCaption"));
-
-    lblMultiInfo = new QLabel(client);
-    lblMultiInfo->setObjectName(QStringLiteral("lblMultiInfo"));
-    lblMultiInfo->setFont(DesignFont(12, true));
-    lblMultiInfo->setAlignment(Qt::AlignCenter);
-    setLabelColours(lblMultiInfo, OleColor::kDarkRed, OleColor::kGold);
-    lblMultiInfo->hide();
-
     linMenuSep = new QFrame(client);
     linMenuSep->setObjectName(QStringLiteral("linMenuSep"));
     linMenuSep->setFrameShape(QFrame::HLine);
@@ -184,30 +157,22 @@ void frmMain::createControls() {
         linMenuSep->setPalette(palette);
     }
     linMenuSep->setGeometry(0, 0, Twips::toPixelsX(kClientWidthTwips), 1);
+    // Over the picture and the caption, under the markers.
+    linMenuSep->stackUnder(ITEM);
+    client->keepAbove({btnInfo, cboItems});
 
-    ITEM = new ctlLocation(client);
-    ITEM->setObjectName(QStringLiteral("ITEM"));
-    connect(ITEM, &ctlLocation::DblClick, this, &frmMain::ITEM_DblClick);
-
-    ensureMarkerSlots(kDesignMarkers);
+    connect(client, &MapCanvas::itemDoubleClicked, this, &frmMain::ITEM_DblClick);
+    connect(client, &MapCanvas::captionDoubleClicked, this, &frmMain::lblCaption_DblClick);
+    connect(client, &MapCanvas::captionMouseMove, this, &frmMain::lblCaption_MouseMove);
+    connect(client, &MapCanvas::markerMouseMove, this, &frmMain::DOT_MouseMove);
+    connect(client, &MapCanvas::markerDoubleClicked, this, &frmMain::DOT_DblClick);
+    connect(client, &MapCanvas::labelMouseMove, this, &frmMain::lblDOT_MouseMove);
+    connect(client, &MapCanvas::labelDoubleClicked, this, &frmMain::lblDOT_DblClick);
 
     connect(cboItems, &QComboBox::activated, this, &frmMain::cboItems_Click);
     connect(btnInfo, &QToolButton::clicked, this, &frmMain::btnInfo_Click);
 
     client->resize(Twips::toPixelsX(kClientWidthTwips), Twips::toPixelsY(kClientHeightTwips));
-}
-
-QLabel* frmMain::createNameLabel(const QString& name) {
-    auto* label = new NameLabel(centralWidget());
-    label->setObjectName(name);
-    label->setFont(DesignFont(9.75, true));
-    // It fills its box itself.
-    setLabelPalette(label, OleColor::kGold, OleColor::kDarkRed);
-    label->hide();
-    // Mouse moves over a name label update its description tooltip.
-    label->setMouseTracking(true);
-    label->installEventFilter(this);
-    return label;
 }
 
 void frmMain::createMenus() {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "mapwindow/MapCanvas.h"
 #include "mapwindow/MapOperations.h"
 #include "mapwindow/MenuTable.h"
 #include "mapwindow/ProgramConfiguration.h"
@@ -31,6 +32,9 @@ class frmMain : public QMainWindow, public MapOperations {
     // The configuration and the paths, read at start-up; the public paths
     // below refer to its slots.
     ProgramConfiguration config_;
+    // The map with its markers, the window's central widget; the controls
+    // below named after it are its own.
+    MapCanvas* const canvas_;
 
 public:
     // programFolder: the folder of the program's files (the executable's
@@ -146,8 +150,7 @@ public:
     void Change(const QString& Map, const QString& Data, const QString& KindX);
     void cboItems_Click();
     // imgMap shows the picture of that file, decoded once while the file
-    // stays the same; the start picture when it cannot be loaded, which is
-    // likewise found out once while the file stays the same.
+    // stays the same; the start picture when it cannot be loaded.
     void showMapPicture(const QString& path);
     // Lays the window out and draws the last view again.
     void Form_Resize();
@@ -166,11 +169,6 @@ public:
     // A category item of the region menus.
     void categoryCommand(const MenuTable::Entry& entry);
 
-    // The marker and label of a slot; slots beyond the designed 81 are made
-    // when first needed and go again when the window is cleared.
-    ctlLocation* dot(int index);
-    QLabel* dotLabel(int index);
-
     // The window's outer size in twips, as Windows counted it: the area under
     // the menu bar plus 90 twips wide and 800 twips high.
     double outerWidthTwips() const;
@@ -182,18 +180,21 @@ public:
     QString CurrentKind;
     QStringList KeyList;
 
-    // Controls as designed.
-    QLabel* imgMap = nullptr;
+    // Controls as designed; the map's are the canvas's.
+    QLabel* const imgMap;
     QComboBox* cboItems = nullptr;
     QToolButton* btnInfo = nullptr;
-    QLabel* lblCaption = nullptr;
-    QLabel* lblMultiInfo = nullptr;
+    QLabel* const lblCaption;
+    QLabel* const lblMultiInfo;
     QFrame* linMenuSep = nullptr;
-    ctlLocation* ITEM = nullptr;
-    QList<ctlLocation*> DOT;
-    QList<QLabel*> lblDOT;
+    ctlLocation* const ITEM;
+    // The marker slots and their name labels: reaching one by index makes
+    // it used, so the next clearing puts it back; they are made and dropped
+    // by the canvas alone.
+    const MapCanvas::Slots<ctlLocation> DOT;
+    const MapCanvas::Slots<QLabel> lblDOT;
 
-    static constexpr int kDesignMarkers = 81;
+    static constexpr int kDesignMarkers = MapCanvas::kDesignMarkers;
 
 Q_SIGNALS:
     // Start-up only: German is in effect on a non-German system, and the
@@ -203,7 +204,6 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Form_Load();
@@ -218,15 +218,8 @@ private:
     void emptySearchCache();
     void showInfoWindow();
     int menuBarHeight(int width) const;
-    // At least count marker slots, the list, its button and the header above
-    // them.
-    void ensureMarkerSlots(int count);
-    void addMarkerSlot();
-    void dropExtraMarkerSlots();
     // The single marker and its caption for an entity of that file and kind.
     void showSingle(const QString& data, const QString& kind, const QString& name);
-    void placeCaption(const QString& caption);
-    void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
     void setDescriptionTooltip(QLabel* label);
     void selectListEntry(int index);
     QString mapPictureOf(const QString& dataPath) const;
@@ -234,18 +227,10 @@ private:
     void createMenus();
     void connectCommand(const MenuTable::Entry& entry, QAction* action);
     void openDownloadAddress(const QString& key, const QString& fallback);
-    QLabel* createNameLabel(const QString& name);
 
     WindowServices& windows_;
     QString programFolder_;
     QString listPrompt_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
-    // The picture shown last, kept while its file does not change; null
-    // when that file could not be decoded.
-    QString pictureKey_;
-    QPixmap picture_;
-    // Slots from 0 below this were reached since the last ClearUI; all
-    // beyond are hidden, without tooltip and in the normal colours.
-    int usedSlots_ = 0;
 };

@@ -356,15 +356,32 @@ private Q_SLOTS:
         QCOMPARE(w.DOT.at(50)->BorderColor(), OleColor::kDarkRed);
         QCOMPARE(textColour(w.lblDOT.at(50)), OleColor::toQColor(OleColor::kDarkRed));
 
+        // Found by name: a slot reached through DOT or lblDOT counts as used.
         EventCount untouched;
         for (int i = 3; i < w.DOT.size(); ++i) {
-            w.DOT.at(i)->installEventFilter(&untouched);
-            w.lblDOT.at(i)->installEventFilter(&untouched);
+            w.findChild<QWidget*>(QStringLiteral("DOT_%1").arg(i))->installEventFilter(&untouched);
+            w.findChild<QWidget*>(QStringLiteral("lblDOT_%1").arg(i))
+                ->installEventFilter(&untouched);
         }
         showKind(QStringLiteral("small"), true);
         w.DOT_MouseMove(1);
         w.ClearUI();
         QCOMPARE(untouched.count, 0);
+        QCOMPARE(visibleMarkers(), 0);
+    }
+
+    // A slot reached through DOT or lblDOT may have been changed, so the
+    // next clearing puts it back, however few slots the view used.
+    void slotsReachedFromOutsideAreCleared() {
+        frmMain& w = start(QStringLiteral("[small]\nOlaf=100,100\n"));
+        showKind(QStringLiteral("small"));
+        w.DOT.at(60)->show();
+        w.lblDOT.at(70)->show();
+        w.lblDOT[70]->setToolTip(QStringLiteral("tip"));
+        w.ClearUI();
+        QVERIFY(w.DOT.at(60)->isHidden());
+        QVERIFY(w.lblDOT.at(70)->isHidden());
+        QCOMPARE(w.lblDOT.at(70)->toolTip(), QString());
         QCOMPARE(visibleMarkers(), 0);
     }
 
