@@ -8,8 +8,8 @@
 #include "mapwindow/RegionTable.h"
 #include "perks/PerkTable.h"
 #include "perks/PerksGlobals.h"
-#include "support/IniOps.h"
 #include "support/Language.h"
+#include "support/RegionData.h"
 #include "support/StringOps.h"
 
 #include <QEvent>
@@ -129,7 +129,7 @@ void frmPerks::buildTree(bool german) {
         setWindowTitle(withRegion(packText("caption", "Perks in %s"), region));
         rootText = withRegion(packText("root", "Perks in %s"), region);
     }
-    PerkSections = IniOps::ReadIniSectionNames(gPerksDataFile);
+    PerkSections = RegionData(gPerksDataFile).kinds();
 
     QTreeWidgetItem* root = addNode(nullptr, kRootKey, rootText, PerkTable::kRootImage);
     for (const PerkTable::Category& category : PerkTable::categories()) {
