@@ -325,10 +325,8 @@ bool frmMain::Form_Initialize() {
                             QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
                             QStringLiteral("sLanguage")))
             .toLower();
-    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu")) {
-        Q_EMIT languageChooserRequested();
+    if (gLanguage == kGerman && windowsLanguage != QLatin1String("deu"))
         mnuLanguage_Click();
-    }
     return true;
 }
 
