@@ -284,10 +284,8 @@ bool frmMain::Form_Initialize() {
                             QStringLiteral("HKEY_CURRENT_USER\\Control Panel\\International\\"),
                             QStringLiteral("sLanguage")))
             .toLower();
-    if (GermanInEffect() && windowsLanguage != QLatin1String("deu")) {
-        Q_EMIT languageChooserRequested();
+    if (GermanInEffect() && windowsLanguage != QLatin1String("deu"))
         mnuLanguage_Click();
-    }
     return true;
 }
 

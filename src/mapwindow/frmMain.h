@@ -196,11 +196,6 @@ public:
 
     static constexpr int kDesignMarkers = MapCanvas::kDesignMarkers;
 
-Q_SIGNALS:
-    // Start-up only: German is in effect on a non-German system, and the
-    // language chooser opens next. The menu command does not send it.
-    void languageChooserRequested();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,34 +1,27 @@
 #pragma once
 
-#include "ProgramFolder.h"
+#include "MapWindowFixture.h"
 
 #include "app/ProgramWindows.h"
-#include "mapwindow/frmMain.h"
-#include "platform/fakes/FakePlatform.h"
 
-#include <memory>
-
-// A main window on a program folder of its own, with the program's windows,
-// every platform service faked and the program's globals reset; the Windows
-// language is German, so no language chooser is asked for. The current
-// folder is put back at the end.
+// A MapWindowFixture with the program's windows above the main window, and
+// every global of the program reset.
 class MainWindowFixture {
 public:
     // folderName: see ProgramFolder; empty for the temporary folder itself.
     explicit MainWindowFixture(const QString& folderName = QString());
-    ~MainWindowFixture();
 
-    // Writes the configuration (when given) and runs the start-up.
-    frmMain& start(const QString& config = QString());
+    frmMain& start(const QString& config = QString()) { return core_.start(config); }
+    bool runStartUp(const QString& config = QString()) { return core_.runStartUp(config); }
+    // The program's next start on the same folder: the main window closed,
+    // every global reset, and the start-up run again; whether it ran.
+    bool restart();
 
-    platform::FakePlatform& fake() { return *fake_; }
-    ProgramFolder& folder() { return folder_; }
-    frmMain& window() { return *window_; }
+    platform::FakePlatform& fake() { return core_.fake(); }
+    ProgramFolder& folder() { return core_.folder(); }
+    frmMain& window() { return core_.window(); }
 
 private:
-    QString savedCurrent_;
-    std::unique_ptr<platform::FakePlatform> fake_;
-    ProgramFolder folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> window_;
+    ProgramWindows windows_; // outlives the main window
+    MapWindowFixture core_;
 };

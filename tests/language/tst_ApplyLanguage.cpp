@@ -1,8 +1,7 @@
+#include "MainWindowFixture.h"
 #include "OrdinaryUser.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/GridListbox.h"
 #include "controls/ctlLocation.h"
 #include "language/frmLang.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -62,25 +60,20 @@ class tst_ApplyLanguage : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> main_;
+    std::unique_ptr<MainWindowFixture> f_;
     std::unique_ptr<frmLang> chooser_;
-    QString savedCurrent_;
 
     void start(const QString& language) {
-        folder_->writeConfig(config(language));
-        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QVERIFY(main_->Form_Initialize());
+        f_->folder().writeConfig(config(language));
+        QVERIFY(f_->runStartUp());
         // A view on the map, so that clearing it shows.
-        main_->ChangeMulti(main_->MAP_HALVENOR, main_->DATA_HALVENOR, QStringLiteral("NPC"),
-                           QStringLiteral("&Halvenor: &NPCs"), false);
-        QVERIFY(!main_->DOT.at(0)->isHidden());
+        f_->window().ChangeMulti(f_->window().MAP_HALVENOR, f_->window().DATA_HALVENOR,
+                                 QStringLiteral("NPC"), QStringLiteral("&Halvenor: &NPCs"), false);
+        QVERIFY(!f_->window().DOT.at(0)->isHidden());
     }
 
     frmLang& open() {
-        chooser_ = std::make_unique<frmLang>(main_.get());
+        chooser_ = std::make_unique<frmLang>(&f_->window());
         chooser_->Form_Load();
         chooser_->show();
         return *chooser_;
@@ -102,58 +95,50 @@ private:
     }
 
     QByteArray configBytes() const {
-        QFile file(folder_->filePath(QStringLiteral("zorvat.ini")));
+        QFile file(f_->folder().filePath(QStringLiteral("zorvat.ini")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QByteArray expectedConfig(const QString& language) {
-        const QString path = folder_->writeText(QStringLiteral("expected.ini"), config(language));
+        const QString path =
+            f_->folder().writeText(QStringLiteral("expected.ini"), config(language));
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QString caption(const char* name) const {
-        return main_->menuAction(QString::fromLatin1(name))->text();
+        return f_->window().menuAction(QString::fromLatin1(name))->text();
     }
 
     void verifyMapCleared() {
-        for (const ctlLocation* dot : std::as_const(main_->DOT))
+        for (const ctlLocation* dot : std::as_const(f_->window().DOT))
             QVERIFY(dot->isHidden());
-        QVERIFY(main_->lblMultiInfo->isHidden());
-        QVERIFY(main_->cboItems->isHidden());
-        QCOMPARE(main_->imgMap->pixmap().toImage(), main_->StartPicture.toImage());
+        QVERIFY(f_->window().lblMultiInfo->isHidden());
+        QVERIFY(f_->window().cboItems->isHidden());
+        QCOMPARE(f_->window().imgMap->pixmap().toImage(), f_->window().StartPicture.toImage());
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
+        f_ = std::make_unique<MainWindowFixture>();
         QImage map(1024, 768, QImage::Format_RGB32);
         map.fill(QColor(40, 120, 60));
-        map.save(folder_->filePath(QStringLiteral("halvenor.jpg")));
-        folder_->writePack(QStringLiteral("en"), kEnglish);
-        folder_->writePack(QStringLiteral("de"),
-                           QStringLiteral("[general]\nlanguage=Deutsch\n[menus]\nmnuFile=Nein\n"
-                                          "[entities]\nOlaf=Nein\n"));
-        folder_->writePack(
+        map.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
+        f_->folder().writePack(QStringLiteral("en"), kEnglish);
+        f_->folder().writePack(QStringLiteral("de"),
+                               QStringLiteral("[general]\nlanguage=Deutsch\n[menus]\nmnuFile=Nein\n"
+                                              "[entities]\nOlaf=Nein\n"));
+        f_->folder().writePack(
             QStringLiteral("it"),
             QStringLiteral("[general]\nlanguage=Italiano\n[menus]\nmnuFile=File IT\n"));
-        folder_->writePack(QStringLiteral("xx"),
-                           QStringLiteral("[general]\nauthor=X\n[menus]\nmnuFile=File XX\n"
-                                          "[entities]\nOlaf=Nein\n"));
+        f_->folder().writePack(QStringLiteral("xx"),
+                               QStringLiteral("[general]\nauthor=X\n[menus]\nmnuFile=File XX\n"
+                                              "[entities]\nOlaf=Nein\n"));
     }
 
     void cleanup() {
         chooser_.reset();
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
+        f_.reset();
     }
 
     void choose_data() {
@@ -223,7 +208,7 @@ private Q_SLOTS:
                 if (entry.langKey)
                     QCOMPARE(caption(entry.name), germanCaption(entry));
             }
-            QCOMPARE(main_->ListPrompt(),
+            QCOMPARE(f_->window().ListPrompt(),
                      QStringLiteral("  ------------ Bitte Auswählen ------------"));
         } else {
             const bool english = id == QLatin1String("en");
@@ -231,7 +216,7 @@ private Q_SLOTS:
             QCOMPARE(caption("miDurashiDragonroots"),
                      english ? QStringLiteral("Roots EN") : "Dragonroots");
             QCOMPARE(caption("miQuit"), QStringLiteral("&Quit"));
-            QCOMPARE(main_->ListPrompt(),
+            QCOMPARE(f_->window().ListPrompt(),
                      english ? QStringLiteral("   Pick one")
                              : QStringLiteral("   ------------ Please select ------------"));
         }
@@ -289,14 +274,15 @@ private Q_SLOTS:
         const QByteArray savedUser = qgetenv("LC_ALL");
         const auto restoreUser = qScopeGuard([&] { qputenv("LC_ALL", savedUser); });
         qputenv("LC_ALL", user);
-        folder_->writePack(QStringLiteral("kl"),
-                           QStringLiteral("[general]\nlanguage=Klingonisch\n"));
+        f_->folder().writePack(QStringLiteral("kl"),
+                               QStringLiteral("[general]\nlanguage=Klingonisch\n"));
         start(configured);
         open();
         selectRow(row);
         chooser_->btnSelect_Click();
 
-        QCOMPARE(main_->menuAction(QStringLiteral("miPrint"))
+        QCOMPARE(f_->window()
+                     .menuAction(QStringLiteral("miPrint"))
                      ->shortcut()
                      .toString(QKeySequence::NativeText),
                  shortcut);
@@ -311,17 +297,19 @@ private Q_SLOTS:
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                            QStringLiteral("/qtbase_es.qm")))
             QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
-        folder_->writePack(QStringLiteral("aa"), QStringLiteral("[general]\nlanguage=English\n"));
-        folder_->writePack(QStringLiteral("es"),
-                           QString::fromUtf8("[general]\nlanguage=Español\n"));
+        f_->folder().writePack(QStringLiteral("aa"),
+                               QStringLiteral("[general]\nlanguage=English\n"));
+        f_->folder().writePack(QStringLiteral("es"),
+                               QString::fromUtf8("[general]\nlanguage=Español\n"));
         start(QStringLiteral("aa"));
-        QMenu* file = main_->submenu(QStringLiteral("mnuFile"));
+        QMenu* file = f_->window().submenu(QStringLiteral("mnuFile"));
         const QSize before = file->sizeHint();
         open();
         selectRow(QStringLiteral("es"));
         chooser_->btnSelect_Click();
         QCOMPARE(caption("miQuit"), QStringLiteral("&Quit"));
-        QCOMPARE(main_->menuAction(QStringLiteral("miQuit"))
+        QCOMPARE(f_->window()
+                     .menuAction(QStringLiteral("miQuit"))
                      ->shortcut()
                      .toString(QKeySequence::NativeText),
                  QStringLiteral("Control+W"));
@@ -345,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(configBytes(), before);
         QCOMPARE(gLangName, QStringLiteral("en"));
         QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
-        QVERIFY(!main_->DOT.at(0)->isHidden());
+        QVERIFY(!f_->window().DOT.at(0)->isHidden());
     }
 
     void waysToSelect_data() {
@@ -358,7 +346,7 @@ private Q_SLOTS:
     void waysToSelect() {
         QFETCH(QString, how);
         start(QStringLiteral("Deutsch"));
-        fake_->modalDialogs.onShow = [how](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [how](QDialog* dialog) {
             auto* chooser = static_cast<frmLang*>(dialog);
             QTreeWidget* view = chooser->glbLang->lvListView;
             const auto rows = view->findItems(QStringLiteral(" English"), Qt::MatchExactly);
@@ -376,7 +364,7 @@ private Q_SLOTS:
             QVERIFY(!dialog->isVisible());
             QCOMPARE(accepted.size(), 1);
         };
-        main_->mnuLanguage_Click();
+        f_->window().mnuLanguage_Click();
         QCOMPARE(gLangName, QStringLiteral("en"));
         QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
         QCOMPARE(configBytes(), expectedConfig(QStringLiteral("en")));
@@ -387,10 +375,10 @@ private Q_SLOTS:
     // the pack's own folder gives the translated descriptions.
     void packIdBeyondAscii() {
         const QString id = QStringLiteral("Français");
-        folder_->writePack(id, QStringLiteral("[general]\nlanguage=Français\n[menus]\n"
-                                              "mnuFile=&Fichier\n[entities]\nOlaf=Olaf FR\n"));
-        const QString info = folder_->writeText(QStringLiteral("LANG/Français/info.data"),
-                                                QStringLiteral("[info]\nOlaf=Un guerrier.\n"));
+        f_->folder().writePack(id, QStringLiteral("[general]\nlanguage=Français\n[menus]\n"
+                                                  "mnuFile=&Fichier\n[entities]\nOlaf=Olaf FR\n"));
+        const QString info = f_->folder().writeText(QStringLiteral("LANG/Français/info.data"),
+                                                    QStringLiteral("[info]\nOlaf=Un guerrier.\n"));
         start(QStringLiteral("Deutsch"));
         open();
         selectRow(id);
@@ -401,16 +389,13 @@ private Q_SLOTS:
                                        "ais\r\n"));
 
         chooser_.reset();
-        main_.reset();
-        resetProgramState();
-        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QVERIFY(main_->Form_Initialize());
+        QVERIFY(f_->restart());
         QCOMPARE(gLangName, id);
         QCOMPARE(gLanguage, id);
         QCOMPARE(gLangFile, gLangPath + id + '/' + id + ".lng");
         QCOMPARE(caption("mnuFile"), QStringLiteral("&Fichier"));
         QCOMPARE(gTransKeys, QStringList{QStringLiteral("Olaf")});
-        QCOMPARE(QFileInfo(DescriptionFile(main_->DATA_INFO)).canonicalFilePath(),
+        QCOMPARE(QFileInfo(DescriptionFile(f_->window().DATA_INFO)).canonicalFilePath(),
                  QFileInfo(info).canonicalFilePath());
     }
 
@@ -463,11 +448,12 @@ private Q_SLOTS:
         open();
         selectRow(row);
         if (!stored.isEmpty())
-            folder_->writeBytes(QStringLiteral("zorvat.ini"), stored);
+            f_->folder().writeBytes(QStringLiteral("zorvat.ini"), stored);
         const QByteArray before = configBytes();
         const QByteArray chosen = expectedConfig(row == "*" ? QStringLiteral("Deutsch") : row);
-        const QByteArray folder = QFile::encodeName(folder_->path());
-        const QByteArray ini = QFile::encodeName(folder_->filePath(QStringLiteral("zorvat.ini")));
+        const QByteArray folder = QFile::encodeName(f_->folder().path());
+        const QByteArray ini =
+            QFile::encodeName(f_->folder().filePath(QStringLiteral("zorvat.ini")));
         QCOMPARE(::chmod(ini.constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(folder.constData(), mode_t(folderMode)), 0);
         const auto restore = qScopeGuard([&] { ::chmod(folder.constData(), 0700); });
@@ -486,13 +472,13 @@ private Q_SLOTS:
                                      : row == "it" ? QStringLiteral("File IT")
                                                    : germanCaption(*MenuTable::find("mnuFile")));
         if (title.isEmpty()) {
-            QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+            QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
             QCOMPARE(configBytes(), chosen);
             return;
         }
         QCOMPARE(configBytes(), before);
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        const platform::FakeMessageBoxes::Box& box = fake_->messageBoxes.last();
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        const platform::FakeMessageBoxes::Box& box = f_->fake().messageBoxes.last();
         QCOMPARE(box.title, title);
         QCOMPARE(box.text, text.replace(QLatin1String("%s"), gIniFile));
         QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
@@ -506,10 +492,7 @@ private Q_SLOTS:
         QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzeln"));
 
         chooser_.reset();
-        main_.reset();
-        resetProgramState();
-        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QVERIFY(main_->Form_Initialize());
+        QVERIFY(f_->restart());
         QCOMPARE(gLangName, QStringLiteral("Deutsch"));
         QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzel"));
     }

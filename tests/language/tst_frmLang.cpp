@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -427,12 +426,12 @@ private Q_SLOTS:
         QCOMPARE(f_->fake().modalDialogs.shown, QStringList({"frmLang", "frmLang"}));
     }
 
-    // Only the start-up asks for the chooser; the menu command just opens it.
+    // On a German system the start-up opens no chooser; the menu command
+    // opens it once.
     void menuCommandIsNoStartUpRequest() {
         start();
-        QSignalSpy requested(&f_->window(), &frmMain::languageChooserRequested);
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList()); // none at start-up
         f_->window().mnuLanguage_Click();
-        QCOMPARE(requested.count(), 0);
         QCOMPARE(f_->fake().modalDialogs.shown, QStringList{"frmLang"});
     }
 

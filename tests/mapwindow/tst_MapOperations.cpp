@@ -1,4 +1,4 @@
-#include "MainWindowState.h"
+#include "MapWindowFixture.h"
 #include "ProgramFolder.h"
 
 #include "controls/ctlLocation.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -48,44 +47,23 @@ class tst_MapOperations : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
     NoWindows windows_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
+    std::unique_ptr<MapWindowFixture> f_;
 
     // The operations of a main window started with that configuration.
-    MapOperations& start(const QString& config = QString()) {
-        if (!config.isEmpty())
-            folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-        return *window_;
-    }
+    MapOperations& start(const QString& config = QString()) { return f_->start(config); }
 
     QString caption(const char* name) const {
-        return window_->menuAction(QString::fromLatin1(name))->text();
+        return f_->window().menuAction(QString::fromLatin1(name))->text();
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetMainWindowState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-        folder_->writePack(QStringLiteral("en"), kPack);
+        f_ = std::make_unique<MapWindowFixture>(windows_);
+        f_->folder().writePack(QStringLiteral("en"), kPack);
     }
 
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     // Switching to a pack: its captions and list prompt, and the translation
     // cache built.
@@ -97,7 +75,7 @@ private Q_SLOTS:
         main.switchLanguage();
         QCOMPARE(caption("mnuFile"), QStringLiteral("File EN"));
         QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("Roots EN"));
-        QCOMPARE(window_->ListPrompt(), QStringLiteral("   Pick one"));
+        QCOMPARE(f_->window().ListPrompt(), QStringLiteral("   Pick one"));
         QCOMPARE(TranslateEntityName(QStringLiteral("Olaf")), QStringLiteral("Olaf EN"));
     }
 
@@ -118,7 +96,7 @@ private Q_SLOTS:
         }
         QCOMPARE(caption("miDurashiDragonroots"), QStringLiteral("&Drachenwurzeln"));
         QCOMPARE(caption("x2"), QString::fromUtf8(MenuTable::find("x2")->caption));
-        QCOMPARE(window_->ListPrompt(),
+        QCOMPARE(f_->window().ListPrompt(),
                  QStringLiteral("  ------------ Bitte Auswählen ------------"));
         QCOMPARE(gTransKeys, keys);
     }
@@ -126,7 +104,7 @@ private Q_SLOTS:
     // The map as at start; the last view, printing and find-again stay.
     void resetToStartPicture() {
         MapOperations& main = start();
-        frmMain& w = *window_;
+        frmMain& w = f_->window();
         w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("NPC"),
                       QStringLiteral("&Halvenor: &NPCs"), false);
         main.enableFindAgain();
@@ -147,7 +125,7 @@ private Q_SLOTS:
 
     void enableFindAgain() {
         MapOperations& main = start();
-        QAction* findAgain = window_->menuAction(QStringLiteral("miFindAgain"));
+        QAction* findAgain = f_->window().menuAction(QStringLiteral("miFindAgain"));
         QVERIFY(!findAgain->isEnabled());
         main.enableFindAgain();
         QVERIFY(findAgain->isEnabled());
@@ -156,15 +134,15 @@ private Q_SLOTS:
     // The files the windows read, in the program folder.
     void files() {
         MapOperations& main = start();
-        const QString folder = folder_->path() + QLatin1Char('/');
-        QCOMPARE(main.programFolder(), folder_->path());
+        const QString folder = f_->folder().path() + QLatin1Char('/');
+        QCOMPARE(main.programFolder(), f_->folder().path());
         QCOMPARE(main.infoDataPath(), folder + QStringLiteral("info.data"));
         for (const RegionTable::Region& region : RegionTable::regions()) {
             QCOMPARE(main.dataPath(region.map), folder + ProgramFolder::dataFileOf(region));
             QCOMPARE(main.picturePath(region.map), folder + ProgramFolder::pictureFileOf(region));
         }
         QVERIFY(main.dataPath(MenuTable::Map::None).isEmpty());
-        QCOMPARE(main.ownerWindow(), window_.get());
+        QCOMPARE(main.ownerWindow(), &f_->window());
     }
 };
 

@@ -1,7 +1,6 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 
-#include "app/ProgramWindows.h"
 #include "mapwindow/WebAddresses.h"
 #include "mapwindow/frmMain.h"
 #include "platform/fakes/FakePlatform.h"
@@ -18,37 +17,32 @@ class tst_MenuCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
     frmMain& start(const QString& config) {
-        folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-        fake_->shell.clear();
-        return *window_;
+        f_->folder().writeConfig(config);
+        frmMain& w = f_->start();
+        f_->fake().shell.clear();
+        return w;
     }
 
     QString inFolder(const QString& relative) const {
-        return folder_->path() + QLatin1Char('/') + relative;
+        return f_->folder().path() + QLatin1Char('/') + relative;
     }
 
     // A program folder with the map files, help, read-me and an English pack.
     void useFolder(const QString& name) {
-        folder_ = std::make_unique<ProgramFolder>(name);
-        folder_->writeMapFiles();
-        folder_->writeText(QStringLiteral("zorvat.chm"), QStringLiteral("help"));
-        folder_->writeText(QStringLiteral("readme.html"), QStringLiteral("<p>Lies mich</p>"));
-        folder_->writePack(QStringLiteral("en"), QStringLiteral("[general]\nlanguage=English\n"));
+        f_.reset();
+        f_ = std::make_unique<MainWindowFixture>(name);
+        f_->folder().writeText(QStringLiteral("zorvat.chm"), QStringLiteral("help"));
+        f_->folder().writeText(QStringLiteral("readme.html"), QStringLiteral("<p>Lies mich</p>"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n"));
     }
 
     // The read-me's page as the viewer was given it; empty unless exactly one start.
     QString readMePage() const {
-        const auto& starts = fake_->programStarter.starts;
+        const auto& starts = f_->fake().programStarter.starts;
         if (starts.size() != 1 || starts.first().program != QLatin1String("mshta.exe") ||
             starts.first().arguments.size() != 1)
             return QString();
@@ -56,39 +50,26 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        useFolder(QString());
-    }
-
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void init() { useFolder(QString()); }
+    void cleanup() { f_.reset(); }
 
     void helpInGerman() {
         frmMain& w = start(QString());
         w.miHelp_Click();
-        QCOMPARE(fake_->shell.calls.size(), 1);
-        const auto& call = fake_->shell.calls.first();
+        QCOMPARE(f_->fake().shell.calls.size(), 1);
+        const auto& call = f_->fake().shell.calls.first();
         QCOMPARE(call.verb, QStringLiteral("open"));
         QCOMPARE(call.file,
                  QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
-        QCOMPARE(call.workingFolder, folder_->path());
+        QCOMPARE(call.workingFolder, f_->folder().path());
         QCOMPARE(call.owner, &w);
     }
 
     void helpFromThePack() {
-        folder_->writeText(QStringLiteral("LANG/en/zorvat.chm"), QStringLiteral("help"));
+        f_->folder().writeText(QStringLiteral("LANG/en/zorvat.chm"), QStringLiteral("help"));
         frmMain& w = start(QStringLiteral("[general]\nlanguage=en\n"));
         w.miHelp_Click();
-        QCOMPARE(fake_->shell.files(),
+        QCOMPARE(f_->fake().shell.files(),
                  QStringList{QLatin1Char('"') + inFolder(QStringLiteral("LANG/en/zorvat.chm")) +
                              QLatin1Char('"')});
     }
@@ -96,9 +77,9 @@ private Q_SLOTS:
     void helpFallsBackWhenThePackHasNone() {
         frmMain& w = start(QStringLiteral("[general]\nlanguage=en\n"));
         w.miHelp_Click();
-        QCOMPARE(fake_->shell.calls.size(), 2);
-        QCOMPARE(fake_->shell.calls.at(0).result, 2);
-        QCOMPARE(fake_->shell.calls.at(1).file,
+        QCOMPARE(f_->fake().shell.calls.size(), 2);
+        QCOMPARE(f_->fake().shell.calls.at(0).result, 2);
+        QCOMPARE(f_->fake().shell.calls.at(1).file,
                  QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
     }
 
@@ -117,15 +98,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, packReadMe);
         QFETCH(QString, expected);
         if (packReadMe == "0")
-            folder_->writeBytes(QStringLiteral("LANG/en/readme.html"), QByteArray());
+            f_->folder().writeBytes(QStringLiteral("LANG/en/readme.html"), QByteArray());
         else if (!packReadMe.isEmpty())
-            folder_->writeBytes(QStringLiteral("LANG/en/readme.html"), packReadMe);
+            f_->folder().writeBytes(QStringLiteral("LANG/en/readme.html"), packReadMe);
         frmMain& w = start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
         QDir::setCurrent(QDir::tempPath());
         w.miReadMe_Click();
-        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+        QCOMPARE(QDir::currentPath(), QDir(f_->folder().path()).canonicalPath());
         QCOMPARE(readMePage(), inFolder(expected));
-        QVERIFY(fake_->shell.calls.isEmpty());
+        QVERIFY(f_->fake().shell.calls.isEmpty());
     }
 
     // The page and the help file travel as paths, whatever the folder's name holds.
@@ -135,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, configured);
         useFolder(name);
-        folder_->writeText(QStringLiteral("LANG/en/readme.html"), QStringLiteral("<p>x</p>"));
+        f_->folder().writeText(QStringLiteral("LANG/en/readme.html"), QStringLiteral("<p>x</p>"));
         frmMain& w = start(QStringLiteral("[general]\nlanguage=") + configured + QLatin1Char('\n'));
         const QString base = configured.isEmpty() ? QString() : QStringLiteral("LANG/en/");
 
@@ -143,9 +124,9 @@ private Q_SLOTS:
         QCOMPARE(readMePage(), inFolder(base + QStringLiteral("readme.html")));
 
         w.miHelp_Click();
-        QCOMPARE(fake_->shell.calls.last().file,
+        QCOMPARE(f_->fake().shell.calls.last().file,
                  QLatin1Char('"') + inFolder(QStringLiteral("zorvat.chm")) + QLatin1Char('"'));
-        QVERIFY(fake_->shell.calls.last().result > 32);
+        QVERIFY(f_->fake().shell.calls.last().result > 32);
     }
 
     void downloadAddresses_data() {
@@ -182,7 +163,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         frmMain& w = start(QStringLiteral("[urls]\n") + urls + QLatin1Char('\n'));
         w.menuAction(command)->trigger();
-        QCOMPARE(fake_->shell.files(), QStringList{expected});
+        QCOMPARE(f_->fake().shell.files(), QStringList{expected});
     }
 
     void webLinks_data() {
@@ -201,23 +182,23 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         frmMain& w = start(QString());
         w.menuAction(command)->trigger();
-        QCOMPARE(fake_->shell.files(), QStringList{expected});
+        QCOMPARE(f_->fake().shell.files(), QStringList{expected});
     }
 
     void quitEndsTheProgram() {
         frmMain& w = start(QString());
         w.menuAction(QStringLiteral("miQuit"))->trigger();
         QVERIFY(!w.isVisible());
-        QCOMPARE(fake_->application.endCount, 1);
+        QCOMPARE(f_->fake().application.endCount, 1);
     }
 
     void dividersBeep() {
         frmMain& w = start(QString());
         w.menuAction(QStringLiteral("sep13"))->trigger(); // disabled: nothing arrives
-        QCOMPARE(fake_->messageBoxes.beepCount, 0);
+        QCOMPARE(f_->fake().messageBoxes.beepCount, 0);
         w.sep13_Click();
         w.sep40_Click();
-        QCOMPARE(fake_->messageBoxes.beepCount, 2);
+        QCOMPARE(f_->fake().messageBoxes.beepCount, 2);
     }
 };
 

@@ -1,7 +1,6 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/MenuTable.h"
@@ -26,7 +25,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,41 +45,22 @@ class tst_StartUp : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
     frmMain& start(bool* ran = nullptr) {
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        const bool result = window_->Form_Initialize();
+        const bool result = f_->runStartUp();
         if (ran)
             *ran = result;
-        return *window_;
+        return f_->window();
     }
 
     QString caption(const char* name) const {
-        return window_->menuAction(QString::fromLatin1(name))->text();
+        return f_->window().menuAction(QString::fromLatin1(name))->text();
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { f_.reset(); }
 
     void defaultsWithoutConfiguration() {
         bool ran = false;
@@ -92,23 +71,23 @@ private Q_SLOTS:
         QCOMPARE(gExtrasFolder, QStringLiteral("EXTRAS"));
         QCOMPARE(gPicsFolder, QStringLiteral("PICS"));
         QCOMPARE(gLangFolder, QStringLiteral("LANG"));
-        QCOMPARE(gIniFile, folder_->filePath(QStringLiteral("zorvat.ini")));
+        QCOMPARE(gIniFile, f_->folder().filePath(QStringLiteral("zorvat.ini")));
         QCOMPARE(gLanguage, QStringLiteral("Deutsch"));
         QCOMPARE(gLangName, QStringLiteral("Deutsch"));
-        QCOMPARE(gLangPath, folder_->path() + QStringLiteral("/LANG/"));
-        QCOMPARE(gLangFile, folder_->path() + QStringLiteral("/LANG/Deutsch/Deutsch.lng"));
-        QCOMPARE(w.DATA_HALVENOR, folder_->filePath(QStringLiteral("halvenor.data")));
-        QCOMPARE(w.MAP_ancestors, folder_->filePath(QStringLiteral("ancestors.jpg")));
-        QCOMPARE(w.DATA_INFO, folder_->filePath(QStringLiteral("info.data")));
-        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+        QCOMPARE(gLangPath, f_->folder().path() + QStringLiteral("/LANG/"));
+        QCOMPARE(gLangFile, f_->folder().path() + QStringLiteral("/LANG/Deutsch/Deutsch.lng"));
+        QCOMPARE(w.DATA_HALVENOR, f_->folder().filePath(QStringLiteral("halvenor.data")));
+        QCOMPARE(w.MAP_ancestors, f_->folder().filePath(QStringLiteral("ancestors.jpg")));
+        QCOMPARE(w.DATA_INFO, f_->folder().filePath(QStringLiteral("info.data")));
+        QCOMPARE(QDir::currentPath(), QDir(f_->folder().path()).canonicalPath());
         QVERIFY(!w.StartPicture.isNull());
         QVERIFY(!w.ITEM->isVisibleTo(&w));
         QVERIFY(!w.cboItems->isVisibleTo(&w));
         QCOMPARE(w.ListPrompt(), QStringLiteral("  ------------ Bitte Auswählen ------------"));
         QCOMPARE(w.btnInfo->toolTip(),
                  QStringLiteral("Zeigt Informationen zur ausgewählten Entität an."));
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
-        QVERIFY(!fake_->application.ended());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
+        QVERIFY(!f_->fake().application.ended());
     }
 
     void menuSeparatorInTheWorkspaceColour() {
@@ -178,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedTitle);
         QFETCH(bool, extrasShown);
         QFETCH(bool, languageShown);
-        folder_->writeConfig(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
+        f_->folder().writeConfig(QStringLiteral("[special]\n") + special + QLatin1Char('\n'));
         frmMain& w = start();
         QCOMPARE(w.windowTitle(), expectedTitle);
         QCOMPARE(w.menuAction(QStringLiteral("mnuExtras"))->isVisible(), extrasShown);
@@ -186,40 +165,41 @@ private Q_SLOTS:
     }
 
     void folderNamesAsRead() {
-        folder_->writeConfig(QStringLiteral("[folders]\nextras=Dokumente\npics=Bilder\n"
-                                            "lang=Sprachen\n[general]\nlanguage= en \n"));
+        f_->folder().writeConfig(QStringLiteral("[folders]\nextras=Dokumente\npics=Bilder\n"
+                                                "lang=Sprachen\n[general]\nlanguage= en \n"));
         start();
         QCOMPARE(gExtrasFolder, QStringLiteral("Dokumente"));
         QCOMPARE(gPicsFolder, QStringLiteral("Bilder"));
-        QCOMPARE(gLangPath, folder_->path() + QStringLiteral("/Sprachen/"));
+        QCOMPARE(gLangPath, f_->folder().path() + QStringLiteral("/Sprachen/"));
         QCOMPARE(gLangName, QStringLiteral("en"));
-        QCOMPARE(gLangFile, folder_->path() + QStringLiteral("/Sprachen/en/en.lng"));
+        QCOMPARE(gLangFile, f_->folder().path() + QStringLiteral("/Sprachen/en/en.lng"));
         QCOMPARE(gLanguage, QStringLiteral("Deutsch")); // no such pack
     }
 
     void programFolderWithABackslash() {
         // On Linux "\" may be part of a folder's name: the program folder's
         // stays; in the configuration's folder names it separates folders.
-        folder_ = std::make_unique<ProgramFolder>(QStringLiteral("a\\b"));
-        folder_->writeMapFiles();
-        folder_->writeConfig(QStringLiteral("[folders]\nextras=Docs\\Extra\npics=Bilder\\Klein\n"
-                                            "lang=Sprachen\\Packs\\\n[general]\nlanguage=en\n"));
-        folder_->writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), englishPack());
+        f_.reset();
+        f_ = std::make_unique<MainWindowFixture>(QStringLiteral("a\\b"));
+        f_->folder().writeConfig(
+            QStringLiteral("[folders]\nextras=Docs\\Extra\npics=Bilder\\Klein\n"
+                           "lang=Sprachen\\Packs\\\n[general]\nlanguage=en\n"));
+        f_->folder().writeText(QStringLiteral("Sprachen/Packs/en/en.lng"), englishPack());
         bool ran = false;
         frmMain& w = start(&ran);
         QVERIFY(ran);
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
         QVERIFY(w.isVisible());
-        QVERIFY(folder_->path().endsWith(QStringLiteral("/a\\b")));
-        QCOMPARE(gIniFile, folder_->filePath(QStringLiteral("zorvat.ini")));
-        QCOMPARE(w.DATA_HALVENOR, folder_->filePath(QStringLiteral("halvenor.data")));
-        QCOMPARE(w.MAP_ancestors, folder_->filePath(QStringLiteral("ancestors.jpg")));
+        QVERIFY(f_->folder().path().endsWith(QStringLiteral("/a\\b")));
+        QCOMPARE(gIniFile, f_->folder().filePath(QStringLiteral("zorvat.ini")));
+        QCOMPARE(w.DATA_HALVENOR, f_->folder().filePath(QStringLiteral("halvenor.data")));
+        QCOMPARE(w.MAP_ancestors, f_->folder().filePath(QStringLiteral("ancestors.jpg")));
         QCOMPARE(gExtrasFolder, QStringLiteral("Docs/Extra"));
         QCOMPARE(gPicsFolder, QStringLiteral("Bilder/Klein"));
         QCOMPARE(gLangFolder, QStringLiteral("Sprachen/Packs/"));
-        QCOMPARE(gLangFile, folder_->filePath(QStringLiteral("Sprachen/Packs//en/en.lng")));
+        QCOMPARE(gLangFile, f_->folder().filePath(QStringLiteral("Sprachen/Packs//en/en.lng")));
         QCOMPARE(gLanguage, QStringLiteral("English"));
-        QCOMPARE(QDir::currentPath(), QDir(folder_->path()).canonicalPath());
+        QCOMPARE(QDir::currentPath(), QDir(f_->folder().path()).canonicalPath());
     }
 
     void missingMapFile_data() {
@@ -258,22 +238,22 @@ private Q_SLOTS:
         QFETCH(QStringList, emptied);
         QFETCH(QString, reported);
         for (const QString& name : removed)
-            folder_->remove(name);
+            f_->folder().remove(name);
         for (const QString& name : emptied)
-            folder_->writeBytes(name, QByteArray());
-        folder_->remove(QStringLiteral("info.data")); // never tested
+            f_->folder().writeBytes(name, QByteArray());
+        f_->folder().remove(QStringLiteral("info.data")); // never tested
 
         bool ran = true;
         frmMain& w = start(&ran);
         QVERIFY(!ran);
         QVERIFY(!w.isVisible());
-        QCOMPARE(fake_->application.endCount, 1);
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        const auto& box = fake_->messageBoxes.last();
+        QCOMPARE(f_->fake().application.endCount, 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        const auto& box = f_->fake().messageBoxes.last();
         QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
         QCOMPARE(box.title, QStringLiteral("Fehler"));
         QCOMPARE(box.text, QStringLiteral("Die folgende Datei fehlt: ") +
-                               folder_->filePath(reported) +
+                               f_->folder().filePath(reported) +
                                QStringLiteral("\r\nDas Programm kann nicht fortgesetzt werden."));
     }
 
@@ -300,29 +280,29 @@ private Q_SLOTS:
         QFETCH(QString, ui);
         QFETCH(QString, expectedText);
         QFETCH(QString, expectedTitle);
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"), englishPack(QStringLiteral("[ui]\n") + ui));
-        folder_->remove(QStringLiteral("durashi.jpg"));
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"), englishPack(QStringLiteral("[ui]\n") + ui));
+        f_->folder().remove(QStringLiteral("durashi.jpg"));
         start();
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        const QString path = folder_->filePath(QStringLiteral("durashi.jpg"));
-        QCOMPARE(fake_->messageBoxes.last().text,
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        const QString path = f_->folder().filePath(QStringLiteral("durashi.jpg"));
+        QCOMPARE(f_->fake().messageBoxes.last().text,
                  QString(expectedText).replace(QStringLiteral("<path>"), path));
-        QCOMPARE(fake_->messageBoxes.last().title, expectedTitle);
-        QVERIFY(fake_->application.ended());
+        QCOMPARE(f_->fake().messageBoxes.last().title, expectedTitle);
+        QVERIFY(f_->fake().application.ended());
     }
 
     void pathIsNotReadAsALineBreak() {
         // A program folder whose path holds a backslash and "n".
-        const QString odd = folder_->path() + QStringLiteral("/x\\ny");
-        // Its configuration is there; its map files are not.
-        folder_->writeText(QStringLiteral("x\\ny/zorvat.ini"),
-                           QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writeText(QStringLiteral("x\\ny/LANG/en/en.lng"),
-                           englishPack(QStringLiteral("[ui]\nFileNotFound=Missing %s\n")));
-        window_ = std::make_unique<frmMain>(odd, windows_);
-        QVERIFY(!window_->Form_Initialize());
-        QCOMPARE(fake_->messageBoxes.last().text,
+        f_.reset();
+        f_ = std::make_unique<MainWindowFixture>(QStringLiteral("x\\ny"));
+        const QString odd = f_->folder().path();
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               englishPack(QStringLiteral("[ui]\nFileNotFound=Missing %s\n")));
+        f_->folder().remove(QStringLiteral("halvenor.data"));
+        QVERIFY(!f_->runStartUp());
+        QCOMPARE(f_->fake().messageBoxes.last().text,
                  QStringLiteral("Missing ") + odd + QStringLiteral("/halvenor.data"));
     }
 
@@ -372,10 +352,10 @@ private Q_SLOTS:
         QFETCH(QString, packText);
         QFETCH(QString, expectedLanguage);
         QFETCH(QString, expectedFileCaption);
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=") + configured +
-                             QLatin1Char('\n'));
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=") + configured +
+                                 QLatin1Char('\n'));
         if (!packId.isEmpty())
-            folder_->writePack(packId, packText);
+            f_->folder().writePack(packId, packText);
         start();
         QCOMPARE(gLanguage, expectedLanguage);
         QCOMPARE(gLangName, configured.isEmpty() ? QStringLiteral("Deutsch") : configured);
@@ -383,9 +363,9 @@ private Q_SLOTS:
     }
 
     void translationTableBuiltAtStart() {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"),
-                           englishPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\n")));
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               englishPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\n")));
         start();
         QCOMPARE(gTransKeys, (QStringList{QStringLiteral("Wolf"), QString::fromUtf8("Bär")}));
         QCOMPARE(TranslateEntityName(QStringLiteral(" Wolf ")), QStringLiteral("Wolfie"));
@@ -410,17 +390,16 @@ private Q_SLOTS:
         QFETCH(bool, packInEffect);
         QFETCH(bool, chooserOpens);
         if (windowsLanguage.isEmpty())
-            fake_->registry.removeValue(platform::FakeRegistry::kLanguageValueName);
+            f_->fake().registry.removeValue(platform::FakeRegistry::kLanguageValueName);
         else
-            fake_->registry.setLanguage(windowsLanguage);
+            f_->fake().registry.setLanguage(windowsLanguage);
         if (packInEffect) {
-            folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-            folder_->writePack(QStringLiteral("en"), englishPack());
+            f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+            f_->folder().writePack(QStringLiteral("en"), englishPack());
         }
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QSignalSpy spy(window_.get(), &frmMain::languageChooserRequested);
-        QVERIFY(window_->Form_Initialize());
-        QCOMPARE(spy.count(), chooserOpens ? 1 : 0);
+        QVERIFY(f_->runStartUp());
+        QCOMPARE(f_->fake().modalDialogs.shown,
+                 chooserOpens ? QStringList{QStringLiteral("frmLang")} : QStringList());
     }
 
     // Qt's own texts (the key names in the menus, its dialogs' buttons) speak
@@ -464,9 +443,9 @@ private Q_SLOTS:
         // As the program comes up: Qt's texts in the user's language.
         platform::installQtTranslations(QLocale(QString::fromLatin1(user)));
         if (!packName.isEmpty()) {
-            folder_->writeConfig(QStringLiteral("[general]\nlanguage=xx\n"));
-            folder_->writePack(QStringLiteral("xx"),
-                               QStringLiteral("[general]\nlanguage=%1\n").arg(packName));
+            f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=xx\n"));
+            f_->folder().writePack(QStringLiteral("xx"),
+                                   QStringLiteral("[general]\nlanguage=%1\n").arg(packName));
         }
         frmMain& w = start();
         QCOMPARE(
@@ -496,9 +475,9 @@ private Q_SLOTS:
         QFETCH(double, twipsPerPixel);
         QFETCH(bool, designed);
         const QMargins frame(1, 20, 1, 5);
-        fake_->screenMetrics.available = screen;
-        fake_->screenMetrics.x = fake_->screenMetrics.y = twipsPerPixel;
-        fake_->screenMetrics.frame = frame;
+        f_->fake().screenMetrics.available = screen;
+        f_->fake().screenMetrics.x = f_->fake().screenMetrics.y = twipsPerPixel;
+        f_->fake().screenMetrics.frame = frame;
         frmMain& w = start();
 
         const QSize client = w.centralWidget()->size();
@@ -519,14 +498,14 @@ private Q_SLOTS:
 
     void recentredOnceWhenFramed() {
         const QRect screen(0, 0, 1600, 1200);
-        fake_->screenMetrics.available = screen;
-        fake_->screenMetrics.frameKnown = false; // not framed yet: no frame estimated
+        f_->fake().screenMetrics.available = screen;
+        f_->fake().screenMetrics.frameKnown = false; // not framed yet: no frame estimated
         frmMain& w = start();
         QVERIFY(qAbs(QRect(w.pos(), w.size()).center().y() - screen.center().y()) <= 1);
 
         const QMargins frame(1, 20, 1, 5);
-        fake_->screenMetrics.frame = frame;
-        fake_->screenMetrics.frameKnown = true;
+        f_->fake().screenMetrics.frame = frame;
+        f_->fake().screenMetrics.frameKnown = true;
         QEvent framed(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&w, &framed);
         const QPoint placed = w.pos();
@@ -535,19 +514,19 @@ private Q_SLOTS:
         QVERIFY(qAbs(QRect(placed, w.size().grownBy(frame)).center().x() - screen.center().x()) <=
                 1);
 
-        fake_->screenMetrics.frame = QMargins(10, 40, 10, 10);
+        f_->fake().screenMetrics.frame = QMargins(10, 40, 10, 10);
         QCoreApplication::sendEvent(&w, &framed);
         QCOMPARE(w.pos(), placed); // once only
     }
 
     void translateUi() {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"),
-                           englishPack(QStringLiteral("[menus]\nmnuExtras=Never read\n"
-                                                      "miKelstrandDragonroots=Dragon roots\n"
-                                                      "miUpdateZorvat=\n"
-                                                      "[ui]\nComboBoxPrompt=--- Choose ---\n"
-                                                      "InfoButtonToolTip=About this one\n")));
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               englishPack(QStringLiteral("[menus]\nmnuExtras=Never read\n"
+                                                          "miKelstrandDragonroots=Dragon roots\n"
+                                                          "miUpdateZorvat=\n"
+                                                          "[ui]\nComboBoxPrompt=--- Choose ---\n"
+                                                          "InfoButtonToolTip=About this one\n")));
         frmMain& w = start();
         QCOMPARE(caption("mnuExtras"), QStringLiteral("Extras"));
         QCOMPARE(caption("miKelstrandDragonRoots"), QStringLiteral("Dragon roots"));
@@ -560,7 +539,7 @@ private Q_SLOTS:
         QCOMPARE(gInfoButtonToolTip, QStringLiteral("About this one"));
 
         // Another pack without these texts: English defaults, nothing left over.
-        folder_->writePack(QStringLiteral("en"), englishPack());
+        f_->folder().writePack(QStringLiteral("en"), englishPack());
         w.Translate_UI();
         QCOMPARE(caption("miKelstrandDragonRoots"), QStringLiteral("Dragonroots"));
         QCOMPARE(caption("miUpdateZorvat"), QStringLiteral("Update &Zorvat")); // key missing
@@ -575,8 +554,8 @@ private Q_SLOTS:
     }
 
     void everyTranslatableMenuTakesItsDefault() {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"), englishPack());
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"), englishPack());
         start();
         int translated = 0;
         for (const MenuTable::Entry& entry : MenuTable::entries()) {

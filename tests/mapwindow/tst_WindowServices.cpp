@@ -1,4 +1,4 @@
-#include "MainWindowState.h"
+#include "MapWindowFixture.h"
 #include "ProgramFolder.h"
 
 #include "mapwindow/MapOperations.h"
@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -52,45 +51,29 @@ class tst_WindowServices : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
     RecordingWindows windows_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
+    std::unique_ptr<MapWindowFixture> f_;
 
     frmMain& start() {
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
+        frmMain& w = f_->start();
         windows_.calls.clear();
         windows_.mains.clear();
-        return *window_;
+        return w;
     }
 
     void verifyHandedTheMainWindow() {
-        const MapOperations* main = window_.get();
+        const MapOperations* main = &f_->window();
         for (const MapOperations* handed : std::as_const(windows_.mains))
             QCOMPARE(handed, main);
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetMainWindowState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
         windows_ = RecordingWindows();
+        f_ = std::make_unique<MapWindowFixture>(windows_);
     }
 
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     // The search cache is emptied before anything else; the language chooser
     // opens last, and only for German on a system that is not.
@@ -105,9 +88,8 @@ private Q_SLOTS:
     void startUp() {
         QFETCH(QString, windowsLanguage);
         QFETCH(QStringList, calls);
-        fake_->registry.setLanguage(windowsLanguage);
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QVERIFY(window_->Form_Initialize());
+        f_->fake().registry.setLanguage(windowsLanguage);
+        QVERIFY(f_->runStartUp());
         QCOMPARE(windows_.calls, calls);
         verifyHandedTheMainWindow();
     }
@@ -146,7 +128,7 @@ private Q_SLOTS:
         // Print and find-again start disabled.
         action->setEnabled(true);
         action->trigger();
-        const QString folder = folder_->path() + QLatin1Char('/');
+        const QString folder = f_->folder().path() + QLatin1Char('/');
         QStringList calls = windows_.calls;
         for (QString& recorded : calls)
             recorded.replace(folder, QString());

@@ -1,7 +1,7 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
+#include "TabOrder.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -14,7 +14,6 @@
 #include "support/Rounding.h"
 
 #include <QAction>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -66,43 +65,38 @@ class tst_frmPerks : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> main_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
-    void start(const QString& folder = QString()) {
-        main_ = std::make_unique<frmMain>(folder.isEmpty() ? folder_->path() : folder, windows_);
-        QVERIFY(main_->Form_Initialize());
-        main_->resize(1024, 700);
+    void start() {
+        QVERIFY(f_->runStartUp());
+        f_->window().resize(1024, 700);
     }
 
     void startWithPack(const QString& frmPerksSection) {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"),
-                           kPack + QStringLiteral("[frmPerks]\n") + frmPerksSection);
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               kPack + QStringLiteral("[frmPerks]\n") + frmPerksSection);
         start();
     }
 
     // A loaded browser of the Kelstrand data file, as its perks item loads it.
     std::unique_ptr<frmPerks> load(const QString& data = kKelstrand) {
-        folder_->writeText(QStringLiteral("kelstrand.data"), data);
-        gPerksDataFile = main_->DATA_KELSTRAND;
-        auto window = std::make_unique<frmPerks>(main_.get());
+        f_->folder().writeText(QStringLiteral("kelstrand.data"), data);
+        gPerksDataFile = f_->window().DATA_KELSTRAND;
+        auto window = std::make_unique<frmPerks>(&f_->window());
         window->Form_Load();
         return window;
     }
 
     // Opens the browser through a perks item; inside runs while it is shown.
     void open(const QString& item, const std::function<void(frmPerks&)>& inside) {
-        fake_->modalDialogs.onShow = [&inside](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&inside](QDialog* dialog) {
             auto* window = qobject_cast<frmPerks*>(dialog);
             QVERIFY(window);
             inside(*window);
         };
-        main_->menuAction(item)->trigger();
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{QStringLiteral("frmPerks")});
+        f_->window().menuAction(item)->trigger();
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{QStringLiteral("frmPerks")});
     }
 
     static void select(frmPerks& window, const QString& key) {
@@ -113,39 +107,19 @@ private:
         window.tvPerks->setCurrentItem(node);
     }
 
-    bool teachersShown() const { return !main_->lblMultiInfo->isHidden(); }
+    bool teachersShown() const { return !f_->window().lblMultiInfo->isHidden(); }
 
     static QStringList tabOrder(frmPerks& window) {
-        const QList<QWidget*> controls = {window.tvPerks, window.btnShow, window.btnAbort};
-        QStringList order;
-        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-            if (controls.contains(w))
-                order.append(w->objectName());
-        }
-        return order;
+        return ::tabOrder(window, {window.tvPerks, window.btnShow, window.btnAbort});
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { f_.reset(); }
 
     void design() {
         start();
-        frmPerks window(main_.get());
+        frmPerks window(&f_->window());
         QCOMPARE(window.objectName(), QStringLiteral("frmPerks"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 5895, 8145).size());
         QCOMPARE(window.tvPerks->geometry(), Twips::toPixels(120, 120, 5655, 7335));
@@ -342,8 +316,8 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, data);
         QFETCH(QString, header);
-        folder_->writeText(data, QStringLiteral("[perk archer]\nJägerin Ysra=300,400\n"
-                                                "Falk=600,80\n;Hütte=1,1\n"));
+        f_->folder().writeText(data, QStringLiteral("[perk archer]\nJägerin Ysra=300,400\n"
+                                                    "Falk=600,80\n;Hütte=1,1\n"));
         if (frmPerksSection.isEmpty())
             start();
         else
@@ -356,20 +330,20 @@ private Q_SLOTS:
             closed = window.isHidden();
         });
         QVERIFY(closed);
-        QCOMPARE(gPerksDataFile, folder_->filePath(data));
+        QCOMPARE(gPerksDataFile, f_->folder().filePath(data));
         QCOMPARE(gLastView.Data, gPerksDataFile);
-        QCOMPARE(gLastView.Map, folder_->filePath(QString(data).replace(".data", ".jpg")));
+        QCOMPARE(gLastView.Map, f_->folder().filePath(QString(data).replace(".data", ".jpg")));
         QCOMPARE(gLastView.Kind, QStringLiteral("perk archer"));
         QVERIFY(!gLastView.NoLabel);
-        QCOMPARE(main_->lblMultiInfo->text(), header);
+        QCOMPARE(f_->window().lblMultiInfo->text(), header);
         QVERIFY(teachersShown());
-        QCOMPARE(main_->lblDOT.at(0)->text(), QStringLiteral(" Jägerin Ysra "));
+        QCOMPARE(f_->window().lblDOT.at(0)->text(), QStringLiteral(" Jägerin Ysra "));
         for (int slot : {0, 1}) {
-            QVERIFY(!main_->DOT.at(slot)->isHidden());
-            QVERIFY(!main_->lblDOT.at(slot)->isHidden());
+            QVERIFY(!f_->window().DOT.at(slot)->isHidden());
+            QVERIFY(!f_->window().lblDOT.at(slot)->isHidden());
         }
-        QVERIFY(main_->DOT.at(2)->isHidden());
-        QVERIFY(main_->menuAction(QStringLiteral("miPrint"))->isEnabled());
+        QVERIFY(f_->window().DOT.at(2)->isHidden());
+        QVERIFY(f_->window().menuAction(QStringLiteral("miPrint"))->isEnabled());
     }
 
     // Each region that teaches perks, opened through its perks item: its
@@ -391,8 +365,8 @@ private Q_SLOTS:
         const RegionTable::Region& region = *RegionTable::find(map);
         const QString name = QString::fromUtf8(region.name);
         const QString teachers = QStringLiteral("Teachers of ") + name + QLatin1Char(':');
-        folder_->writeText(ProgramFolder::dataFileOf(region),
-                           QStringLiteral("[perk archer]\nFalk=600,80\n"));
+        f_->folder().writeText(ProgramFolder::dataFileOf(region),
+                               QStringLiteral("[perk archer]\nFalk=600,80\n"));
         if (pack)
             startWithPack(QString::fromLatin1(region.teachersKey) + QLatin1Char('=') + teachers +
                           QLatin1Char('\n'));
@@ -405,10 +379,10 @@ private Q_SLOTS:
             select(window, QStringLiteral("perk archer"));
             window.btnShow->click();
         });
-        QCOMPARE(gPerksDataFile, main_->dataPath(map));
+        QCOMPARE(gPerksDataFile, f_->window().dataPath(map));
         QCOMPARE(regionName, name);
-        QCOMPARE(gLastView.Data, main_->dataPath(map));
-        QCOMPARE(gLastView.Map, main_->picturePath(map));
+        QCOMPARE(gLastView.Data, f_->window().dataPath(map));
+        QCOMPARE(gLastView.Map, f_->window().picturePath(map));
         QCOMPARE(gLastView.MultiCaption, pack ? teachers + QStringLiteral(" Archer")
                                               : name + QStringLiteral(": Lehrer für Bogenschütze"));
     }
@@ -462,7 +436,7 @@ private Q_SLOTS:
                 QStringLiteral("rule/%1/").arg(i) +
                 (namings.at(i).isEmpty() ? QStringLiteral("none.data") : namings.at(i).join('/'));
             const QString path =
-                folder_->writeText(relative, QStringLiteral("[perk archer]\nFalk=600,80\n"));
+                f_->folder().writeText(relative, QStringLiteral("[perk archer]\nFalk=600,80\n"));
             QString name;
             QString header;
             for (const Test& test : rule) {
@@ -477,7 +451,7 @@ private Q_SLOTS:
                             header);
 
             gPerksDataFile = path;
-            frmPerks window(main_.get());
+            frmPerks window(&f_->window());
             window.Form_Load();
             select(window, QStringLiteral("perk archer"));
             window.btnShow_Click();
@@ -496,7 +470,7 @@ private Q_SLOTS:
 
     void nothingToShow() {
         QFETCH(QString, selected);
-        folder_->writeText(QStringLiteral("kelstrand.data"), kKelstrand);
+        f_->folder().writeText(QStringLiteral("kelstrand.data"), kKelstrand);
         start();
         bool open_ = false;
         open(QStringLiteral("miKelstrandPerks"), [&](frmPerks& window) {
@@ -530,7 +504,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, shown);
         QFETCH(bool, expanded);
-        folder_->writeText(QStringLiteral("kelstrand.data"), kKelstrand);
+        f_->folder().writeText(QStringLiteral("kelstrand.data"), kKelstrand);
         start();
         bool stillOpen = false;
         bool nodeExpanded = false;
@@ -574,7 +548,7 @@ private Q_SLOTS:
     void keysClose() {
         QFETCH(int, key);
         QFETCH(QString, focus);
-        folder_->writeText(QStringLiteral("kelstrand.data"), kKelstrand);
+        f_->folder().writeText(QStringLiteral("kelstrand.data"), kKelstrand);
         start();
         bool closed = false;
         open(QStringLiteral("miKelstrandPerks"), [&](frmPerks& window) {
@@ -591,62 +565,65 @@ private Q_SLOTS:
 
     void pictureBesideTheDataFile() {
         // "data" in a folder name is not the file's extension.
-        const QString program = folder_->filePath(QStringLiteral("gamedata"));
+        f_.reset();
+        f_ = std::make_unique<MainWindowFixture>(QStringLiteral("gamedata"));
+        const QString program = f_->folder().path();
         for (const QString& name : ProgramFolder::mapFileNames())
-            folder_->writeText(QStringLiteral("gamedata/") + name, QStringLiteral("[x]\n"));
-        folder_->writeText(QStringLiteral("gamedata/kelstrand.data"),
-                           QStringLiteral("[perk archer]\nFalk=600,80\n"));
+            f_->folder().writeText(name, QStringLiteral("[x]\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[perk archer]\nFalk=600,80\n"));
         QImage picture(1024, 768, QImage::Format_RGB32);
         picture.fill(QColor(200, 40, 40));
         QVERIFY(picture.save(program + QStringLiteral("/kelstrand.jpg")));
-        start(program);
+        start();
 
         open(QStringLiteral("miKelstrandPerks"), [](frmPerks& window) {
             select(window, QStringLiteral("perk archer"));
             window.btnShow->click();
         });
-        QCOMPARE(gLastView.Map, main_->MAP_KELSTRAND);
-        const QImage shown = main_->imgMap->pixmap().toImage();
+        QCOMPARE(gLastView.Map, f_->window().MAP_KELSTRAND);
+        const QImage shown = f_->window().imgMap->pixmap().toImage();
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY2(centre.red() > 150 && centre.green() < 100, qPrintable(centre.name()));
     }
 
     void resizeDrawsTeachersAgain() {
-        folder_->writeText(QStringLiteral("kelstrand.data"),
-                           QStringLiteral("[perk archer]\nFalk=600,300\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[perk archer]\nFalk=600,300\n"));
         start();
         open(QStringLiteral("miKelstrandPerks"), [](frmPerks& window) {
             select(window, QStringLiteral("perk archer"));
             window.btnShow->click();
         });
-        const double before = Twips::left(main_->DOT.at(0));
-        main_->ClearUI();
-        main_->resize(800, 600);
+        const double before = Twips::left(f_->window().DOT.at(0));
+        f_->window().ClearUI();
+        f_->window().resize(800, 600);
 
-        const double mapWidth = main_->outerWidthTwips() - 90;
-        const double mapHeight = main_->outerHeightTwips() - 800;
-        QCOMPARE(Twips::left(main_->DOT.at(0)),
+        const double mapWidth = f_->window().outerWidthTwips() - 90;
+        const double mapHeight = f_->window().outerHeightTwips() - 800;
+        QCOMPARE(Twips::left(f_->window().DOT.at(0)),
                  double(RoundHalfEven(mapWidth / 15360.0 * 9000.0) - 65));
-        QCOMPARE(Twips::top(main_->DOT.at(0)),
+        QCOMPARE(Twips::top(f_->window().DOT.at(0)),
                  double(RoundHalfEven(mapHeight / 11520.0 * 4500.0) - 65));
-        QVERIFY(Twips::left(main_->DOT.at(0)) != before);
-        QVERIFY(!main_->DOT.at(0)->isHidden());
-        QVERIFY(!main_->lblDOT.at(0)->isHidden());
-        QCOMPARE(main_->lblMultiInfo->text(),
+        QVERIFY(Twips::left(f_->window().DOT.at(0)) != before);
+        QVERIFY(!f_->window().DOT.at(0)->isHidden());
+        QVERIFY(!f_->window().lblDOT.at(0)->isHidden());
+        QCOMPARE(f_->window().lblMultiInfo->text(),
                  QStringLiteral(" Kelstrand: Lehrer für Bogenschütze "));
         QVERIFY(teachersShown());
     }
 
     void everyOpeningLoadsAnew() {
-        folder_->writeText(QStringLiteral("kelstrand.data"), kKelstrand);
+        f_->folder().writeText(QStringLiteral("kelstrand.data"), kKelstrand);
         start();
         QList<int> perks;
-        fake_->modalDialogs.onShow = [&perks](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&perks](QDialog* dialog) {
             perks.append(perkNodes(*qobject_cast<frmPerks*>(dialog)));
         };
-        QAction* item = main_->menuAction(QStringLiteral("miKelstrandPerks"));
+        QAction* item = f_->window().menuAction(QStringLiteral("miKelstrandPerks"));
         item->trigger();
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[perk paladin]\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[perk paladin]\n"));
         item->trigger();
         QCOMPARE(perks, QList<int>({3, 1}));
     }

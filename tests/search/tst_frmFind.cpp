@@ -1,8 +1,7 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 #include "TabOrder.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -45,35 +43,28 @@ class tst_frmFind : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> main_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
     frmMain& start(const QString& pack = QString()) {
         if (!pack.isNull()) {
-            folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-            folder_->writePack(QStringLiteral("en"),
-                               QStringLiteral("[general]\nlanguage=English\n") + pack);
+            f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+            f_->folder().writePack(QStringLiteral("en"),
+                                   QStringLiteral("[general]\nlanguage=English\n") + pack);
         }
-        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!main_->Form_Initialize())
-            qFatal("start-up failed");
-        return *main_;
+        return f_->start();
     }
 
     // Opens the search window and runs what the user does in it.
     void withWindow(const std::function<void(frmFind&)>& user) {
         bool ran = false;
-        fake_->modalDialogs.onShow = [&](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [&](QDialog* dialog) {
             auto* window = qobject_cast<frmFind*>(dialog);
             QVERIFY(window);
             ran = true;
             user(*window);
         };
-        main_->miFind_Click();
-        fake_->modalDialogs.onShow = nullptr;
+        f_->window().miFind_Click();
+        f_->fake().modalDialogs.onShow = nullptr;
         QVERIFY(ran);
     }
 
@@ -88,7 +79,7 @@ private:
     void writePicture(const QString& name, const QColor& colour) {
         QImage picture(1024, 768, QImage::Format_RGB32);
         picture.fill(colour);
-        QVERIFY(picture.save(folder_->filePath(name)));
+        QVERIFY(picture.save(f_->folder().filePath(name)));
     }
 
     static QColor shownColour(const frmMain& main) {
@@ -104,28 +95,17 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
+        f_ = std::make_unique<MainWindowFixture>();
         writePicture(QStringLiteral("halvenor.jpg"), kHalvenorColour);
         writePicture(QStringLiteral("kelstrand.jpg"), kKelstrandColour);
     }
 
-    void cleanup() {
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void design() {
         start();
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         QCOMPARE(window.objectName(), QStringLiteral("frmFind"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Suchen"));
         QCOMPARE(window.size(), Twips::toPixels(0, 0, 6030, 1935).size());
@@ -159,7 +139,8 @@ private Q_SLOTS:
     }
 
     void firstOpeningAndEnter() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         frmMain& main = start();
         withWindow([&](frmFind& window) {
             QVERIFY(window.txtFind->text().isEmpty());
@@ -185,12 +166,12 @@ private Q_SLOTS:
             QVERIFY(window.isHidden());
         });
         QCOMPARE(gLastView.Item, QStringLiteral("Wolf"));
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{"frmFind"});
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{"frmFind"});
     }
 
     void escapeCancels() {
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=1,1\nBär=2,2\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\nBär=2,2\n"));
         start();
         search(QStringLiteral("Wolf"));
         withWindow([](frmFind& window) {
@@ -212,8 +193,9 @@ private Q_SLOTS:
 
     void reopenShowsLastSearch() {
         QFETCH(int, mode);
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
-        folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Wolf 1"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Wolf 1"));
         start();
         search(QStringLiteral(" wolf"), mode);
         withWindow([&](frmFind& window) {
@@ -270,7 +252,8 @@ private Q_SLOTS:
     void header() {
         QFETCH(QString, pack);
         QFETCH(QString, header);
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         frmMain& main = start(pack);
         search(QStringLiteral("Wolf"));
         QCOMPARE(main.lblMultiInfo->text(), header);
@@ -291,10 +274,10 @@ private Q_SLOTS:
     void markerAndCaption() {
         QFETCH(int, x);
         QFETCH(bool, captionLeft);
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=%1,200\n").arg(x));
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWolf=Line1\\nLine2"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=%1,200\n").arg(x));
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWolf=Line1\\nLine2"));
         frmMain& main = start();
         main.ChangeMulti(main.MAP_HALVENOR, main.DATA_HALVENOR, QStringLiteral("NPC"),
                          QStringLiteral("Halvenor: NPC"), false);
@@ -335,8 +318,9 @@ private Q_SLOTS:
     }
 
     void hitOnAnotherMap() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nAal=1,1\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nWolf=5,5\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nAal=1,1\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nWolf=5,5\n"));
         frmMain& main = start();
         main.ChangeMulti(main.MAP_HALVENOR, main.DATA_HALVENOR, QStringLiteral("NPC"),
                          QStringLiteral("Halvenor: NPC"), false);
@@ -386,13 +370,13 @@ private Q_SLOTS:
         QFETCH(QString, listKind);
         QFETCH(QString, earlierHit);
         QFETCH(bool, selected);
-        folder_->writeText(
+        f_->folder().writeText(
             QStringLiteral("halvenor.data"),
             QStringLiteral("[NPC]\nAal=9,9\nWolf=300,200\n[wolves]\nWolf=600,500\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"),
-                           QStringLiteral("[NPC]\nWolf=700,100\nKrake=50,60\n"
-                                          "[caves]\nWolf=800,700\n"));
-        folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Grau"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nWolf=700,100\nKrake=50,60\n"
+                                              "[caves]\nWolf=800,700\n"));
+        f_->folder().writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Grau"));
         frmMain& main = start(pack);
         const QString name = pack.isNull() ? QStringLiteral("Wolf") : QStringLiteral("Wolfie");
         if (!listMap.isEmpty()) {
@@ -437,14 +421,14 @@ private Q_SLOTS:
     }
 
     void findAgainShowsWithoutTheWindow() {
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=1,1\nWolfsrudel=2,2\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\nWolfsrudel=2,2\n"));
         frmMain& main = start();
         search(QStringLiteral("Wolf"));
         main.menuAction(QStringLiteral("miFindAgain"))->trigger();
         QCOMPARE(gLastView.Item, QStringLiteral("Wolfsrudel"));
         QCOMPARE(main.lblMultiInfo->text(), QStringLiteral(" Suchergebnis für: Wolf "));
-        QCOMPARE(fake_->modalDialogs.shown, QStringList{"frmFind"});
+        QCOMPARE(f_->fake().modalDialogs.shown, QStringList{"frmFind"});
     }
 };
 
