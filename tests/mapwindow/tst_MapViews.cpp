@@ -1,7 +1,6 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
@@ -14,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -88,55 +86,37 @@ class tst_MapViews : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> window_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
     frmMain& start(const QString& halvenor, const QString& config = QString()) {
-        folder_->writeText(QStringLiteral("halvenor.data"), halvenor);
-        if (!config.isEmpty())
-            folder_->writeConfig(config);
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!window_->Form_Initialize())
-            qFatal("start-up failed");
-        window_->resize(1024, 700);
-        return *window_;
+        f_->folder().writeText(QStringLiteral("halvenor.data"), halvenor);
+        frmMain& w = f_->start(config);
+        w.resize(1024, 700);
+        return w;
     }
 
     void showKind(const QString& kind, bool noLabel = false,
                   const QString& header = QStringLiteral("&Halvenor: &Händler")) {
-        window_->ChangeMulti(window_->MAP_HALVENOR, window_->DATA_HALVENOR, kind, header, noLabel);
+        frmMain& w = f_->window();
+        w.ChangeMulti(w.MAP_HALVENOR, w.DATA_HALVENOR, kind, header, noLabel);
     }
 
     int visibleMarkers() const {
         int count = 0;
-        for (const ctlLocation* dot : std::as_const(window_->DOT))
+        for (const ctlLocation* dot : std::as_const(f_->window().DOT))
             count += dot->isHidden() ? 0 : 1;
         return count;
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
-
     void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
+        f_ = std::make_unique<MainWindowFixture>();
         QImage picture(1024, 768, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 60));
-        picture.save(folder_->filePath(QStringLiteral("halvenor.jpg")));
+        picture.save(f_->folder().filePath(QStringLiteral("halvenor.jpg")));
     }
 
-    void cleanup() {
-        window_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void resampling() {
         frmMain& w = start(QStringLiteral("[merchants]\n"));
@@ -177,13 +157,12 @@ private Q_SLOTS:
         QFETCH(QRect, screen);
         QFETCH(double, outerWidth);
         QFETCH(double, outerHeight);
-        fake_->screenMetrics.available = screen;
-        fake_->screenMetrics.frame = QMargins(1, 20, 1, 5);
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[merchants]\nOlaf=500,380\n"));
-        window_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        QVERIFY(window_->Form_Initialize());
-        frmMain& w = *window_;
+        f_->fake().screenMetrics.available = screen;
+        f_->fake().screenMetrics.frame = QMargins(1, 20, 1, 5);
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[merchants]\nOlaf=500,380\n"));
+        QVERIFY(f_->runStartUp());
+        frmMain& w = f_->window();
         if (client.isEmpty()) {
             client = w.centralWidget()->size();
             QVERIFY(client.width() < 1024);
@@ -406,7 +385,7 @@ private Q_SLOTS:
 
     void unreadablePictureKeepsTheStartPicture() {
         frmMain& w = start(QStringLiteral("[merchants]\nOlaf=100,100\n"));
-        folder_->writeText(QStringLiteral("halvenor.jpg"), QStringLiteral("not a picture"));
+        f_->folder().writeText(QStringLiteral("halvenor.jpg"), QStringLiteral("not a picture"));
         showKind(QStringLiteral("merchants"));
         QCOMPARE(w.imgMap->pixmap().toImage(), w.StartPicture.toImage());
         QCOMPARE(visibleMarkers(), 1);
@@ -415,7 +394,7 @@ private Q_SLOTS:
     void damagedPictureIsDecodedOnceWhileUnchanged() {
         frmMain& w = start(QStringLiteral("[merchants]\nOlaf=100,100\n"));
         const QByteArray damaged = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(200, 'x');
-        folder_->writeBytes(QStringLiteral("halvenor.jpg"), damaged);
+        f_->folder().writeBytes(QStringLiteral("halvenor.jpg"), damaged);
         DecoderWarnings warnings;
         showKind(QStringLiteral("merchants"));
         const int firstDecode = warnings.count();
@@ -426,12 +405,12 @@ private Q_SLOTS:
         QCOMPARE(w.imgMap->pixmap().toImage(), w.StartPicture.toImage());
 
         // Another file under the same name is decoded again.
-        folder_->writeBytes(QStringLiteral("halvenor.jpg"), damaged + "more");
+        f_->folder().writeBytes(QStringLiteral("halvenor.jpg"), damaged + "more");
         showKind(QStringLiteral("merchants"));
         QVERIFY(warnings.count() > firstDecode);
         QImage picture(1024, 768, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 60));
-        QVERIFY(picture.save(folder_->filePath(QStringLiteral("halvenor.jpg"))));
+        QVERIFY(picture.save(f_->folder().filePath(QStringLiteral("halvenor.jpg"))));
         showKind(QStringLiteral("merchants"));
         QVERIFY(w.imgMap->pixmap().toImage().pixelColor(10, 10).green() > 100);
     }
@@ -439,8 +418,8 @@ private Q_SLOTS:
     void redrawReadsTheFileAnew() {
         frmMain& w = start(QStringLiteral("[merchants]\nOlaf=100,100\n"));
         showKind(QStringLiteral("merchants"));
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[merchants]\nOlaf=900,100\nSven=10,10\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[merchants]\nOlaf=900,100\nSven=10,10\n"));
         w.resize(1000, 700);
         QCOMPARE(visibleMarkers(), 2);
         QCOMPARE(Twips::left(w.DOT.at(0)), double(expectedLeft(w, 900)));
@@ -573,10 +552,10 @@ private Q_SLOTS:
     }
 
     void headerFollowsThePacksCaptions() {
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n[menus]\n"
-                                          "mnuHalvenor=&Halvenor (EN)\n"
-                                          "miHalvenorMerchants=&Traders\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n[menus]\n"
+                                              "mnuHalvenor=&Halvenor (EN)\n"
+                                              "miHalvenorMerchants=&Traders\n"));
         frmMain& w = start(QStringLiteral("[merchants]\nOlaf=1,1\n"),
                            QStringLiteral("[general]\nlanguage=en\n"));
         w.menuAction(QStringLiteral("miHalvenorMerchants"))->trigger();
@@ -592,9 +571,9 @@ private Q_SLOTS:
     }
 
     void translatedNames() {
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n[entities]\n"
-                                          "Wolf=Wolfie\nHalvenor=Halvenore\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n[entities]\n"
+                                              "Wolf=Wolfie\nHalvenor=Halvenore\n"));
         frmMain& w = start(QStringLiteral("[creatures]\nWolf=100,100\n[NPC]\nWolf=300,300\n"),
                            QStringLiteral("[general]\nlanguage=en\n"));
         showKind(QStringLiteral("creatures"));
@@ -610,9 +589,9 @@ private Q_SLOTS:
 
     // A view reads each of its files once, however many markers it shows.
     void viewsTakeEachFileOnce() {
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n[entities]\n"
-                                          "Wolf=Wolfie\nBär=Bear\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n[entities]\n"
+                                              "Wolf=Wolfie\nBär=Bear\n"));
         frmMain& w = start(QStringLiteral("[creatures]\nWolf=100,100,*\nBär=#,caves\nLuchs=3,3\n"
                                           "[caves]\nBär=5,5\n[NPC]\nWolf=1,1\nBär=2,2\n"),
                            QStringLiteral("[general]\nlanguage=en\n"));
@@ -642,26 +621,26 @@ private Q_SLOTS:
         QCOMPARE(w.INFO_BOX_ENTITY, QStringLiteral("Olaf"));
         w.lblDOT_DblClick(0);
         QCOMPARE(w.INFO_BOX_ENTITY, QStringLiteral(" Olaf "));
-        QCOMPARE(fake_->modalDialogs.shown,
+        QCOMPARE(f_->fake().modalDialogs.shown,
                  (QStringList{QStringLiteral("frmInfo"), QStringLiteral("frmInfo")}));
 
         // The list's prompt: no window, the list gets the focus.
         w.Change(w.MAP_HALVENOR, w.DATA_HALVENOR, QStringLiteral("NPC"));
         w.btnInfo_Click();
-        QCOMPARE(fake_->modalDialogs.shown.size(), 2);
+        QCOMPARE(f_->fake().modalDialogs.shown.size(), 2);
 
         w.cboItems->setCurrentIndex(1);
         w.cboItems_Click();
         w.lblCaption_DblClick();
         QCOMPARE(w.INFO_BOX_ENTITY, QStringLiteral("Anton"));
-        QCOMPARE(fake_->modalDialogs.shown.size(), 3);
+        QCOMPARE(f_->fake().modalDialogs.shown.size(), 3);
 
         // The list hidden (after a search hit): the entity stays as it was set.
         w.cboItems->hide();
         w.INFO_BOX_ENTITY = QStringLiteral("Treffer");
         w.ITEM_DblClick();
         QCOMPARE(w.INFO_BOX_ENTITY, QStringLiteral("Treffer"));
-        QCOMPARE(fake_->modalDialogs.shown.size(), 4);
+        QCOMPARE(f_->fake().modalDialogs.shown.size(), 4);
     }
 
     void descriptionTooltips_data() {
@@ -686,9 +665,9 @@ private Q_SLOTS:
     void descriptionTooltips() {
         QFETCH(QString, description);
         QFETCH(QString, expected);
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWOLF=") + description +
-                               QStringLiteral("\nBär=Ein brauner Bär.\n"));
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWOLF=") + description +
+                                   QStringLiteral("\nBär=Ein brauner Bär.\n"));
         frmMain& w = start(QStringLiteral("[creatures]\nWolf=100,100\n"));
         showKind(QStringLiteral("creatures"));
         w.lblDOT.at(0)->setToolTip(QStringLiteral("old tip"));
@@ -697,18 +676,19 @@ private Q_SLOTS:
     }
 
     void tooltipsFromTheLanguageNamesFolder() {
-        folder_->writePack(
+        f_->folder().writePack(
             QStringLiteral("en"),
             QStringLiteral("[general]\nlanguage=English\n[entities]\nWolf=Wolfie\n"));
-        folder_->writeText(QStringLiteral("info.data"), QStringLiteral("[info]\nWolf=Ein Wolf.\n"));
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWolf=Ein Wolf.\n"));
         frmMain& w = start(QStringLiteral("[creatures]\nWolf=100,100\n"),
                            QStringLiteral("[general]\nlanguage=en\n"));
         showKind(QStringLiteral("creatures"));
         w.lblDOT_MouseMove(0);
         QCOMPARE(w.lblDOT.at(0)->toolTip(), QStringLiteral("Ein Wolf...."));
 
-        folder_->writeText(QStringLiteral("LANG/English/info.data"),
-                           QStringLiteral("[info]\nWolf=A wolf.\n"));
+        f_->folder().writeText(QStringLiteral("LANG/English/info.data"),
+                               QStringLiteral("[info]\nWolf=A wolf.\n"));
         w.lblDOT_MouseMove(0);
         QCOMPARE(w.lblDOT.at(0)->toolTip(), QStringLiteral("A wolf...."));
     }

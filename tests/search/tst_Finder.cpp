@@ -1,7 +1,6 @@
+#include "MainWindowFixture.h"
 #include "ProgramFolder.h"
-#include "ProgramState.h"
 
-#include "app/ProgramWindows.h"
 #include "controls/ctlLocation.h"
 #include "mapwindow/MapWindowGlobals.h"
 #include "mapwindow/RegionTable.h"
@@ -13,7 +12,6 @@
 #include "support/Language.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,31 +43,22 @@ class tst_Finder : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<platform::FakePlatform> fake_;
-    std::unique_ptr<ProgramFolder> folder_;
-    ProgramWindows windows_;
-    std::unique_ptr<frmMain> main_;
-    QString savedCurrent_;
+    std::unique_ptr<MainWindowFixture> f_;
 
-    frmMain& start() {
-        main_ = std::make_unique<frmMain>(folder_->path(), windows_);
-        if (!main_->Form_Initialize())
-            qFatal("start-up failed");
-        return *main_;
-    }
+    frmMain& start() { return f_->start(); }
 
     // The pack en with the language name English.
     frmMain& startWithPack(const QString& sections) {
-        folder_->writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n") + sections);
+        f_->folder().writeConfig(QStringLiteral("[general]\nlanguage=en\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n") + sections);
         return start();
     }
 
     // Types the text into a newly opened search window, chooses the mode and
     // presses the find button.
     void search(const QString& text, int mode = 0, bool closes = true) {
-        fake_->modalDialogs.onShow = [text, mode, closes](QDialog* dialog) {
+        f_->fake().modalDialogs.onShow = [text, mode, closes](QDialog* dialog) {
             auto* window = qobject_cast<frmFind*>(dialog);
             QVERIFY(window);
             window->txtFind->setText(text);
@@ -78,8 +67,8 @@ private:
             window->btnFind->click();
             QCOMPARE(window->isHidden(), closes);
         };
-        main_->miFind_Click();
-        fake_->modalDialogs.onShow = nullptr;
+        f_->window().miFind_Click();
+        f_->fake().modalDialogs.onShow = nullptr;
     }
 
     // The record the main window shows, by its data file's name and kind.
@@ -89,22 +78,9 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { savedCurrent_ = QDir::currentPath(); }
-    void cleanupTestCase() { QDir::setCurrent(savedCurrent_); }
+    void init() { f_ = std::make_unique<MainWindowFixture>(); }
 
-    void init() {
-        resetProgramState();
-        fake_ = std::make_unique<platform::FakePlatform>();
-        fake_->registry.setLanguage(QStringLiteral("DEU"));
-        folder_ = std::make_unique<ProgramFolder>();
-        folder_->writeMapFiles();
-    }
-
-    void cleanup() {
-        main_.reset();
-        folder_.reset();
-        fake_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void cacheEntries_data() {
         QTest::addColumn<QString>("data");
@@ -160,26 +136,28 @@ private Q_SLOTS:
         QFETCH(QString, data);
         QFETCH(QString, info);
         QFETCH(QStringList, records);
-        folder_->writeText(QStringLiteral("halvenor.data"), data);
-        folder_->writeText(QStringLiteral("info.data"), info);
+        f_->folder().writeText(QStringLiteral("halvenor.data"), data);
+        f_->folder().writeText(QStringLiteral("info.data"), info);
         frmMain& main = start();
         QCOMPARE(Finder.size(), 1); // the start-up's empty record
 
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         QCOMPARE(cached(), records);
         for (qsizetype i = 1; i < Finder.size(); ++i) {
             QCOMPARE(Finder.at(i).Database, main.DATA_HALVENOR);
             QCOMPARE(Finder.at(i).Map, main.MAP_HALVENOR);
         }
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
     }
 
     void secondMapAppended() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nZora=1,1\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nAnton=2,2\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nZora=1,1\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nAnton=2,2\n"));
         frmMain& main = start();
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         QVERIFY(window.CacheEntities(main.DATA_KELSTRAND, main.MAP_KELSTRAND));
         QCOMPARE(cached(), QStringList({"NPC|Zora|1|1|", "NPC|Anton|2|2|"}));
@@ -194,8 +172,8 @@ private Q_SLOTS:
         for (const RegionTable::Region& region : RegionTable::regions()) {
             ++place;
             const QString name = QString::fromLatin1(region.stem);
-            folder_->writeText(ProgramFolder::dataFileOf(region),
-                               QStringLiteral("[NPC]\n%1=%2,%2\n").arg(name).arg(place));
+            f_->folder().writeText(ProgramFolder::dataFileOf(region),
+                                   QStringLiteral("[NPC]\n%1=%2,%2\n").arg(name).arg(place));
             expected.append(QStringLiteral("NPC|%1|%2|%2|").arg(name).arg(place));
         }
         frmMain& main = start();
@@ -229,15 +207,15 @@ private Q_SLOTS:
     void brokenLink() {
         QFETCH(QString, data);
         QFETCH(QString, line);
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nAal=1,1\n") + data.mid(6) + "Zebra=2,2\n");
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nAal=1,1\n") + data.mid(6) + "Zebra=2,2\n");
         frmMain& main = start();
 
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         QVERIFY(!window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
-        QCOMPARE(fake_->application.endCount, 1);
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        const auto& box = fake_->messageBoxes.last();
+        QCOMPARE(f_->fake().application.endCount, 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        const auto& box = f_->fake().messageBoxes.last();
         QCOMPARE(box.icon, platform::MessageBoxes::Icon::Critical);
         QCOMPARE(box.title, QStringLiteral("Link Error"));
         QCOMPARE(box.text, QStringLiteral("DB: ") + main.DATA_HALVENOR + "\r\n\r\n[NPC]\r\n" +
@@ -247,32 +225,34 @@ private Q_SLOTS:
     }
 
     void brokenLinkEndsTheSearch() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"),
-                           QStringLiteral("[NPC]\nBär=#,caves\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nBär=#,caves\n"));
         start();
         // The program ends at once; the fake's end returns to a window still open.
         search(QStringLiteral("Wolf"), 0, false);
-        QCOMPARE(fake_->application.endCount, 1);
+        QCOMPARE(f_->fake().application.endCount, 1);
         // Only the link error: no further map is read, no hit shown, no
         // not-found message.
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        QCOMPARE(fake_->messageBoxes.last().title, QStringLiteral("Link Error"));
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.last().title, QStringLiteral("Link Error"));
         QVERIFY(gLastView.Data.isEmpty());
         QCOMPARE(Finder.size(), 1);
         QVERIFY(!gFinderBuilt);
     }
 
     void packCache() {
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=1,1\nBär=2,2\nLuchs=3,3\n"));
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWolf=Deutsch\nBär=Deutscher Bär\nLuchs=Luchs"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\nBär=2,2\nLuchs=3,3\n"));
+        f_->folder().writeText(
+            QStringLiteral("info.data"),
+            QStringLiteral("[info]\nWolf=Deutsch\nBär=Deutscher Bär\nLuchs=Luchs"));
         // The translated copy lies in the folder of the language name.
-        folder_->writeText(QStringLiteral("LANG/English/info.data"),
-                           QStringLiteral("[info]\nWolf=#Bär\nBär=A brown bear\n"));
+        f_->folder().writeText(QStringLiteral("LANG/English/info.data"),
+                               QStringLiteral("[info]\nWolf=#Bär\nBär=A brown bear\n"));
         frmMain& main = startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\n"));
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         QVERIFY(window.CacheEntities(main.DATA_HALVENOR, main.MAP_HALVENOR));
         // Names as the data file spells them; descriptions from the pack's
         // copy, a link target looked up as written.
@@ -343,11 +323,12 @@ private Q_SLOTS:
     void searchAcrossMapsAndFindAgain() {
         QFETCH(int, mode);
         QFETCH(QString, text);
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nAal=1,1\n[wolves]\nWolfsrudel=2,2\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nWolf=3,3\n"));
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWolfsrudel=In der Höhle\nWolf=Eine HÖHLE"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nAal=1,1\n[wolves]\nWolfsrudel=2,2\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nWolf=3,3\n"));
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWolfsrudel=In der Höhle\nWolf=Eine HÖHLE"));
         frmMain& main = start();
         QAction* findAgain = main.menuAction(QStringLiteral("miFindAgain"));
         QVERIFY(!findAgain->isEnabled());
@@ -364,12 +345,12 @@ private Q_SLOTS:
         QCOMPARE(shownHit(), QStringLiteral("kelstrand.data|NPC|Wolf"));
         const int second = gFindPos;
         QVERIFY(second > first);
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
 
         // The end of the cache: the message every time, never a wrap.
         for (int i = 0; i < 2; ++i) {
             main.miFindAgain_Click();
-            QCOMPARE(fake_->messageBoxes.boxes.size(), i + 1);
+            QCOMPARE(f_->fake().messageBoxes.boxes.size(), i + 1);
             QCOMPARE(gFindPos, second);
             QCOMPARE(shownHit(), QStringLiteral("kelstrand.data|NPC|Wolf"));
         }
@@ -379,8 +360,8 @@ private Q_SLOTS:
     }
 
     void findAgainAfterMissStartsAfterLastHit() {
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nAal=1,1\nWolf=2,2\nBär=3,3\nAalfang=4,4\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nAal=1,1\nWolf=2,2\nBär=3,3\nAalfang=4,4\n"));
         frmMain& main = start();
         search(QStringLiteral("Luchs"));
         QCOMPARE(gFindPos, 0);
@@ -418,34 +399,36 @@ private Q_SLOTS:
         QFETCH(QString, pack);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         frmMain& main = pack.isNull() ? start() : startWithPack(pack);
         main.ChangeMulti(main.MAP_HALVENOR, main.DATA_HALVENOR, QStringLiteral("NPC"),
                          QStringLiteral("Halvenor: NPC"), false);
         const LastView before = gLastView;
 
         search(QStringLiteral("Luchs"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        QCOMPARE(fake_->messageBoxes.last().icon, platform::MessageBoxes::Icon::Information);
-        QCOMPARE(fake_->messageBoxes.last().title, title);
-        QCOMPARE(fake_->messageBoxes.last().text, text);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.last().icon, platform::MessageBoxes::Icon::Information);
+        QCOMPARE(f_->fake().messageBoxes.last().title, title);
+        QCOMPARE(f_->fake().messageBoxes.last().text, text);
         // The main window keeps what it showed.
         QCOMPARE(gLastView.Kind, before.Kind);
         QCOMPARE(gLastView.MultiCaption, before.MultiCaption);
         QVERIFY(!main.lblMultiInfo->isHidden());
 
         main.miFindAgain_Click();
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 2);
-        QCOMPARE(fake_->messageBoxes.last().text, text);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 2);
+        QCOMPARE(f_->fake().messageBoxes.last().text, text);
     }
 
     void leadingBlankSearchesAsTyped() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         start();
         search(QStringLiteral(" Wolf"));
         QCOMPARE(gFindText, QStringLiteral(" Wolf"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
-        QVERIFY(fake_->messageBoxes.last().text.contains(QLatin1String("\" Wolf\"")));
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
+        QVERIFY(f_->fake().messageBoxes.last().text.contains(QLatin1String("\" Wolf\"")));
     }
 
     void translatedOnce_data() {
@@ -459,12 +442,14 @@ private Q_SLOTS:
     void translatedOnce() {
         QFETCH(QString, text);
         QFETCH(bool, found);
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nWolf=2,2\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nWolf=2,2\n"));
         frmMain& main = startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\n"));
 
         search(text);
-        QCOMPARE(fake_->messageBoxes.boxes.isEmpty(), found);
+        QCOMPARE(f_->fake().messageBoxes.boxes.isEmpty(), found);
         if (!found)
             return;
         QCOMPARE(main.ITEM->Desc(), QStringLiteral("Wolfie"));
@@ -475,7 +460,7 @@ private Q_SLOTS:
 
         // Find-again compares in the same language as the search.
         main.miFindAgain_Click();
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 0);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 0);
         QCOMPARE(QFileInfo(gLastView.Data).fileName(), QStringLiteral("kelstrand.data"));
         QCOMPARE(main.lblCaption->text(), QStringLiteral(" Wolfie "));
     }
@@ -484,31 +469,32 @@ private Q_SLOTS:
         // One searchable entity in all five maps: a record count would call
         // for a new build at every search.
         for (const QString& name : ProgramFolder::mapFileNames().mid(0, 5))
-            folder_->writeText(name, QStringLiteral("[NPC]\n;Olaf=100,100\n"));
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+            f_->folder().writeText(name, QStringLiteral("[NPC]\n;Olaf=100,100\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         start();
         search(QStringLiteral("Wolf"));
         QCOMPARE(Finder.size(), 2);
         QVERIFY(gFinderBuilt);
 
         // A later change of the files is not seen.
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=1,1\nLuchs=2,2\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\nLuchs=2,2\n"));
         search(QStringLiteral("Wolf"));
         QCOMPARE(Finder.size(), 2);
         search(QStringLiteral("Luchs"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
         QCOMPARE(Finder.size(), 2);
 
         // A new run (start-up) empties it.
-        main_.reset();
         start();
         QCOMPARE(Finder.size(), 1);
         QVERIFY(!gFinderBuilt);
     }
 
     void cacheKeptAcrossLanguageChange() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\n"));
         search(QStringLiteral("Wolfie"));
         QCOMPARE(gLastView.Item, QStringLiteral("Wolfie"));
@@ -526,14 +512,15 @@ private Q_SLOTS:
     // The first search builds the cache, walks it and shows the hit reading
     // each file once: the five data files, the description file and the pack.
     void searchTakesEachFileOnce() {
-        folder_->writeText(QStringLiteral("halvenor.data"),
-                           QStringLiteral("[NPC]\nWolf=1,1\nBär=#,caves\n[caves]\nBär=2,2\n"));
-        folder_->writeText(QStringLiteral("kelstrand.data"), QStringLiteral("[NPC]\nLuchs=3,3\n"));
-        folder_->writeText(QStringLiteral("info.data"),
-                           QStringLiteral("[info]\nWolf=#Bär\nBär=Braun\nLuchs=Gefleckt\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\nBär=#,caves\n[caves]\nBär=2,2\n"));
+        f_->folder().writeText(QStringLiteral("kelstrand.data"),
+                               QStringLiteral("[NPC]\nLuchs=3,3\n"));
+        f_->folder().writeText(QStringLiteral("info.data"),
+                               QStringLiteral("[info]\nWolf=#Bär\nBär=Braun\nLuchs=Gefleckt\n"));
         startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\nLuchs=Lynx\n"
                                      "[frmFind]\nSearchResult=Result: %s\n"));
-        frmFind window(main_.get());
+        frmFind window(&f_->window());
         window.Form_Load();
         window.txtFind->setText(QStringLiteral("lynx"));
         const IniFileCache& cache = IniFileCache::instance();
@@ -547,10 +534,11 @@ private Q_SLOTS:
     // generation of the translation: a new run drops it, even with another
     // entity at the same place in the cache.
     void shownNamesBelongToOneGeneration() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\nBär=Bear\nHalvenor=Halvenmoor\n"));
         search(QStringLiteral("wolfie"));
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
         const int wolf = gFindPos;
 
         // The walk leaves the fixed words as TranslateEntityName does.
@@ -568,26 +556,28 @@ private Q_SLOTS:
     }
 
     void packChangesSeenByTheNextSearch() {
-        folder_->writeText(QStringLiteral("halvenor.data"), QStringLiteral("[NPC]\nWolf=1,1\n"));
+        f_->folder().writeText(QStringLiteral("halvenor.data"),
+                               QStringLiteral("[NPC]\nWolf=1,1\n"));
         frmMain& main = startWithPack(QStringLiteral("[entities]\nWolf=Wolfie\n"));
         search(QStringLiteral("wolfie"));
-        QVERIFY(fake_->messageBoxes.boxes.isEmpty());
+        QVERIFY(f_->fake().messageBoxes.boxes.isEmpty());
 
         // A new translation in the file.
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n[entities]\nWolf=Lupo\n"));
+        f_->folder().writePack(
+            QStringLiteral("en"),
+            QStringLiteral("[general]\nlanguage=English\n[entities]\nWolf=Lupo\n"));
         search(QStringLiteral("wolfie"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
         search(QStringLiteral("lupo"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
 
         // A new table: another key matches first.
-        folder_->writePack(QStringLiteral("en"),
-                           QStringLiteral("[general]\nlanguage=English\n[entities]\n"
-                                          "Wol=Vol\nWolf=Lupo\n"));
+        f_->folder().writePack(QStringLiteral("en"),
+                               QStringLiteral("[general]\nlanguage=English\n[entities]\n"
+                                              "Wol=Vol\nWolf=Lupo\n"));
         main.CacheTranslationTable();
         search(QStringLiteral("volf"));
-        QCOMPARE(fake_->messageBoxes.boxes.size(), 1);
+        QCOMPARE(f_->fake().messageBoxes.boxes.size(), 1);
         QCOMPARE(gLastView.Item, QStringLiteral("Volf"));
     }
 
