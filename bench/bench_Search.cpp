@@ -119,14 +119,7 @@ public:
                         row.emplace_back(linked, true);
                         continue;
                     }
-                    const Entity entity = makeEntity(serial++);
-                    const QString star = k % 40 == 39 ? QStringLiteral("*") : QString();
-                    data += star + entity.german +
-                            QStringLiteral("=%1,%2\n")
-                                .arg((serial * 37) % 1024)
-                                .arg((serial * 53) % 768);
-                    pack +=
-                        entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
+                    const Entity entity = placeEntity(serial++, k, data, pack);
                     const int kindOfText = serial % 3;
                     if (kindOfText == 0) {
                         const std::size_t word = std::size_t(serial - 1) % kWords.size();
@@ -213,14 +206,7 @@ private:
                         current_.append(linked);
                         continue;
                     }
-                    const Entity entity = makeEntity(serial++);
-                    const QString star = k % 40 == 39 ? QStringLiteral("*") : QString();
-                    data += star + entity.german +
-                            QStringLiteral("=%1,%2\n")
-                                .arg((serial * 37) % 1024)
-                                .arg((serial * 53) % 768);
-                    pack +=
-                        entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
+                    const Entity entity = placeEntity(serial++, k, data, pack);
                     // Every seventh description links to the one before it.
                     const QString before = makeEntity(serial - 2).german;
                     if (serial % 7 == 0 && serial > 1) {
@@ -255,6 +241,19 @@ private:
         const QString number = QStringLiteral(" %1").arg(serial, 5, 10, QLatin1Char('0'));
         return {QString::fromUtf16(word.first) + QLatin1Char(' ') + name + number,
                 QString::fromUtf16(word.second) + QLatin1Char(' ') + name + number};
+    }
+
+    // The next entity with a position, its name translated in the pack;
+    // every fortieth key is starred.
+    static Entity placeEntity(int serial, int key, QString& data, QString& pack) {
+        const Entity entity = makeEntity(serial);
+        const QString star = key % 40 == 39 ? QStringLiteral("*") : QString();
+        data += star + entity.german +
+                QStringLiteral("=%1,%2\n")
+                    .arg(((serial + 1) * 37) % 1024)
+                    .arg(((serial + 1) * 53) % 768);
+        pack += entity.german + QLatin1Char('=') + entity.translated + QLatin1Char('\n');
+        return entity;
     }
 
     void writeText(const QString& relative, QString text) {

@@ -1,6 +1,7 @@
 #include "support/IniDocument.h"
 
 #include "support/Cp1252.h"
+#include "support/StringOps.h"
 
 #include <QStringDecoder>
 
@@ -15,17 +16,6 @@ bool isBlank(QChar c) {
 
 bool isQuote(QChar c) {
     return c == QLatin1Char('"') || c == QLatin1Char('\'');
-}
-
-// Leading and trailing spaces only; tabs are part of the text here.
-QStringView trimSpaces(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 } // namespace
@@ -200,10 +190,10 @@ QStringList IniDocument::keysUnderExactHeader(const QString& section) const {
         const QStringView line = lineText(i);
         if (!line.isEmpty() && line.front() == QLatin1Char('['))
             break;
-        if (trimSpaces(line).isEmpty())
+        if (StringOps::TrimView(line).isEmpty())
             continue;
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        keys.append(trimSpaces(eq < 0 ? line : line.left(eq)).toString());
+        keys.append(StringOps::TrimView(eq < 0 ? line : line.left(eq)).toString());
     }
     keysByHeaderLine_.insert(headerLine, keys);
     return keys;

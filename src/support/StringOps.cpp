@@ -5,15 +5,7 @@
 namespace StringOps {
 
 QString GetField(const QString& text, int index, QChar delimiter) {
-    QStringView rest(text);
-    for (int i = 1; i < index; ++i) {
-        const qsizetype at = rest.indexOf(delimiter);
-        if (at < 0)
-            break; // beyond the last field: stay on it
-        rest = rest.mid(at + 1);
-    }
-    const qsizetype end = rest.indexOf(delimiter);
-    return (end < 0 ? rest : rest.left(end)).toString();
+    return FieldView(text, index, delimiter).toString();
 }
 
 QString GetSplitField(const QString& text, int index, const QString& delimiter) {
@@ -39,13 +31,9 @@ bool Contains(const QString& text, const QString& find) {
 }
 
 QString Trim(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
+    const QStringView trimmed = TrimView(text);
+    // Untrimmed text keeps sharing its data.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QStringView FieldView(QStringView text, int index, QChar delimiter) {

@@ -1,6 +1,8 @@
 // The map canvas alone: its slots and their invariant, the picture cache and
 // where markers, labels, the caption and the header go.
 
+#include "EventCount.h"
+
 #include "controls/OleColor.h"
 #include "controls/Twips.h"
 #include "controls/ctlLocation.h"
@@ -17,17 +19,6 @@ namespace {
 QColor textColour(const QLabel* label) {
     return label->palette().color(QPalette::WindowText);
 }
-
-class EventCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void writePicture(const QString& path, const QColor& colour, int width) {
     QImage image(width, 16, QImage::Format_RGB32);

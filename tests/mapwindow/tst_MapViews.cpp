@@ -1,3 +1,4 @@
+#include "EventCount.h"
 #include "MainWindowFixture.h"
 #include "ProgramFolder.h"
 
@@ -65,18 +66,6 @@ private:
     }
     static inline int count_ = 0;
     static inline QtMessageHandler previous_ = nullptr;
-};
-
-// Counts the events that reach the widgets it filters.
-class EventCount : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        ++count;
-        return QObject::eventFilter(watched, event);
-    }
 };
 
 } // namespace
