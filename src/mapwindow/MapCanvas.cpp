@@ -174,10 +174,7 @@ void MapCanvas::clear() {
 
 void MapCanvas::setSlot(int index, QPoint referencePixels, const QString& name, Show show) {
     ctlLocation* marker = this->marker(index);
-    Twips::setLeft(marker, ResampleX(Twips2Pixel_Module::PixelsToTwipsX(referencePixels.x())) -
-                               kMarkerOffset);
-    Twips::setTop(marker, ResampleY(Twips2Pixel_Module::PixelsToTwipsY(referencePixels.y())) -
-                              kMarkerOffset);
+    placeMarker(marker, referencePixels);
     marker->setDesc(name);
     if (show == Show::Nothing)
         return; // the slot is kept, unseen
@@ -187,6 +184,13 @@ void MapCanvas::setSlot(int index, QPoint referencePixels, const QString& name, 
     setCaption(label, QLatin1Char(' ') + name + QLatin1Char(' '));
     placeNameLabel(label, marker, index % 2 == 0);
     label->setVisible(show == Show::MarkerAndLabel);
+}
+
+void MapCanvas::placeMarker(QWidget* marker, QPoint referencePixels) {
+    Twips::setLeft(marker, ResampleX(Twips2Pixel_Module::PixelsToTwipsX(referencePixels.x())) -
+                               kMarkerOffset);
+    Twips::setTop(marker, ResampleY(Twips2Pixel_Module::PixelsToTwipsY(referencePixels.y())) -
+                              kMarkerOffset);
 }
 
 void MapCanvas::markSlot(int index) {
@@ -224,10 +228,7 @@ void MapCanvas::placeNameLabel(QLabel* label, const QWidget* marker, bool leftFi
 }
 
 void MapCanvas::showItem(QPoint referencePixels, const QString& name) {
-    Twips::setLeft(item_, ResampleX(Twips2Pixel_Module::PixelsToTwipsX(referencePixels.x())) -
-                              kMarkerOffset);
-    Twips::setTop(item_, ResampleY(Twips2Pixel_Module::PixelsToTwipsY(referencePixels.y())) -
-                             kMarkerOffset);
+    placeMarker(item_, referencePixels);
     item_->show();
     item_->setDesc(name);
     caption_->setToolTip(QString());

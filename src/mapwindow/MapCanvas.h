@@ -125,6 +125,9 @@ private:
     void addSlot();
     void raiseAbove();
     QLabel* createNameLabel(const QString& name);
+    // A marker's place for a point of the reference picture, offset by
+    // 65 twips rather than by half its size.
+    void placeMarker(QWidget* marker, QPoint referencePixels);
     void placeNameLabel(QLabel* label, const QWidget* marker, bool leftFirst);
     void use(int index);
 

@@ -59,8 +59,10 @@ platform::Printers::Outcome frmMain::PrintForm(QString* error) {
 QString frmMain::printName() const {
     QString region;
     for (const RegionTable::Region& shown : RegionTable::regions()) {
-        if (dataPath(shown.map) == gLastView.Data)
+        if (dataPath(shown.map) == gLastView.Data) {
             region = menuAction(QString::fromLatin1(shown.menu))->text();
+            break;
+        }
     }
     region.remove(QLatin1Char('&'));
     // A pack's caption may hold what a file name cannot.

@@ -8,13 +8,23 @@
 #include <QString>
 #include <QTranslator>
 
+#include <optional>
+
 namespace platform {
 
 namespace {
 
-QPointer<QTranslator>& installed() {
-    static QPointer<QTranslator> translator;
-    return translator;
+// What the last call installed, and for which locales.
+struct Installed {
+    QPointer<QTranslator> translator;
+    std::optional<QLocale> requested;
+    QLocale user;
+    bool found = false; // whether a catalogue was found for them
+};
+
+Installed& installed() {
+    static Installed last;
+    return last;
 }
 
 // Qt's texts are written in English: the C locale and English need no
@@ -38,16 +48,22 @@ QTranslator* load(const QLocale& locale) {
 } // namespace
 
 QTranslator* installQtTranslations(const QLocale& locale) {
-    if (QTranslator* old = installed()) {
+    Installed& last = installed();
+    const QLocale user = userLocale();
+    // The start-up asks again for the language the program began with: the
+    // catalogues in place stay.
+    if (last.requested == locale && last.user == user && (last.translator || !last.found))
+        return last.translator;
+    if (QTranslator* old = last.translator) {
         QCoreApplication::removeTranslator(old);
         delete old;
     }
     QTranslator* translator = load(locale);
     if (!translator && !speaksQtsOwnLanguage(locale))
-        translator = load(userLocale());
+        translator = load(user);
     if (translator)
         QCoreApplication::installTranslator(translator);
-    installed() = translator;
+    last = Installed{translator, locale, user, translator != nullptr};
     return translator;
 }
 

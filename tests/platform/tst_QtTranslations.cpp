@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <optional>
@@ -36,6 +38,7 @@ private slots:
     void languageNames();
     void followsTheLocale_data();
     void followsTheLocale();
+    void sameLanguageKeepsTheCatalogues();
     void userLocaleFromTheEnvironment();
 };
 
@@ -113,6 +116,25 @@ void tst_QtTranslations::followsTheLocale() {
     QCOMPARE(shortcutText(), QStringLiteral("Control+Mayúsculas+P"));
     platform::installQtTranslations(locale);
     QCOMPARE(shortcutText(), shortcut);
+}
+
+// The start-up asks for the language the program began with once more; the
+// catalogues in place stay instead of being read again.
+void tst_QtTranslations::sameLanguageKeepsTheCatalogues() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const QPointer<QTranslator> first = platform::installQtTranslations(QLocale(QLocale::German));
+    QVERIFY(first);
+    QCOMPARE(platform::installQtTranslations(QLocale(QLocale::German)), first.data());
+    QVERIFY(first);
+
+    // Another language replaces them, and German comes back anew.
+    QVERIFY(platform::installQtTranslations(QLocale(QLocale::Spanish)));
+    QVERIFY(!first);
+    QVERIFY(platform::installQtTranslations(QLocale(QLocale::German)));
+    QCOMPARE(shortcutText(), QStringLiteral("Strg+Umschalt+P"));
 }
 
 void tst_QtTranslations::userLocaleFromTheEnvironment() {
