@@ -1,5 +1,6 @@
 #include "controls/ToolWindow.h"
 
+#include "controls/FontFit.h"
 #include "controls/Twips.h"
 #include "controls/WindowPlacement.h"
 #include "platform/ModalDialogs.h"
@@ -32,6 +33,8 @@ int showModal(QDialog* window, QWidget* owner, Placement placement) {
     // when it is made. The window stays a window of its own, frame included.
     if (owner && window->parentWidget() != owner)
         window->setParent(owner, window->windowFlags());
+    // The fonts here may be taller than the designed ones: no text is cut off.
+    FontFit::growToFonts(window);
     centreOn(window, placement == Placement::OnOwner ? owner : nullptr);
     return platform::showModal(window);
 }

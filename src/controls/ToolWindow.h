@@ -18,9 +18,10 @@ void centreOn(QWidget* window, const QWidget* over);
 
 enum class Placement { OnOwner, OnScreen };
 
-// Shows the window modally as the owner's window, centred on the owner or on
-// the screen; returns the dialog's result when it has closed. A null owner
-// leaves the window on its own.
+// Shows the window modally as the owner's window, its labels grown to their
+// fonts (FontFit), centred on the owner or on the screen; returns the
+// dialog's result when it has closed. A null owner leaves the window on its
+// own.
 int showModal(QDialog* window, QWidget* owner, Placement placement = Placement::OnOwner);
 
 // A new window of that type made for main (what it is given of the main

@@ -1,7 +1,6 @@
 #include "extras/frmAbout.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/Hyperlinks.h"
 #include "controls/OleColor.h"
 #include "controls/ToolWindow.h"
@@ -129,7 +128,6 @@ frmAbout::frmAbout(const MapOperations* main, QWidget* parent) : QDialog(parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(Twips::toPixels(5385, 5640, 1335, 375));
     btnOK->setDefault(true);
-    FontFit::growToFonts(this);
     connect(btnOK, &QPushButton::clicked, this, &frmAbout::btnOK_Click);
 }
 

@@ -1,7 +1,6 @@
 #include "extras/frmExtras.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/ToolWindow.h"
@@ -67,7 +66,6 @@ frmExtras::frmExtras(const MapOperations* main, QWidget* parent) : QDialog(paren
     btnAbort = new QPushButton(QStringLiteral("&Abbrechen"), this);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setGeometry(Twips::toPixels(3000, 2790, 1335, 375));
-    FontFit::growToFonts(this);
 
     connect(btnSelect, &QPushButton::clicked, this, &frmExtras::btnSelect_Click);
     connect(btnAbort, &QPushButton::clicked, this, &frmExtras::btnAbort_Click);

@@ -1,7 +1,6 @@
 #include "extras/frmPrint.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapOperations.h"
@@ -66,7 +65,6 @@ frmPrint::frmPrint(MapOperations* main, QWidget* parent) : QDialog(parent), main
     btnCancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setGeometry(Twips::toPixels(3360, 2820, 1335, 375));
-    FontFit::growToFonts(this);
 
     connect(cboPrinters, &QComboBox::activated, this, &frmPrint::cboPrinters_Click);
     connect(btnPrint, &QPushButton::clicked, this, &frmPrint::btnPrint_Click);

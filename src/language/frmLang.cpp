@@ -1,7 +1,6 @@
 #include "language/frmLang.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/GridListDesign.h"
 #include "controls/GridListbox.h"
 #include "controls/Hyperlinks.h"
@@ -159,7 +158,6 @@ frmLang::frmLang(MapOperations* main, QWidget* parent) : QDialog(parent), main_(
     imgBuffer = new QLabel(this);
     imgBuffer->setObjectName(QStringLiteral("imgBuffer"));
     imgBuffer->hide();
-    FontFit::growToFonts(this);
 
     // No interval until a link label is registered.
     tmrLink = new QTimer(this);

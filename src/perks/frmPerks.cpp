@@ -1,7 +1,6 @@
 #include "perks/frmPerks.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapOperations.h"
@@ -83,7 +82,6 @@ frmPerks::frmPerks(MapOperations* map, QWidget* parent) : QDialog(parent), map_(
     btnAbort->setDefault(true);
     btnAbort->setGeometry(Twips::toPixels(4440, 7680, 1335, 375));
     connect(btnAbort, &QPushButton::clicked, this, &frmPerks::btnAbort_Click);
-    FontFit::growToFonts(this);
 
     QWidget::setTabOrder(tvPerks, btnShow);
     QWidget::setTabOrder(btnShow, btnAbort);

@@ -1,7 +1,6 @@
 #include "search/frmFind.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapOperations.h"
@@ -80,7 +79,6 @@ frmFind::frmFind(MapOperations* main, QWidget* parent) : QDialog(parent), main_(
     // Esc rejects the dialog, which closes it the same way.
 
     fitCaptions();
-    FontFit::growToFonts(this);
 
     QWidget::setTabOrder(txtFind, rbNamesOnly);
     QWidget::setTabOrder(rbNamesOnly, rbDescsOnly);

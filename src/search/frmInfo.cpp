@@ -1,7 +1,6 @@
 #include "search/frmInfo.h"
 
 #include "controls/DesignFont.h"
-#include "controls/FontFit.h"
 #include "controls/ToolWindow.h"
 #include "controls/Twips.h"
 #include "mapwindow/MapOperations.h"
@@ -84,7 +83,6 @@ frmInfo::frmInfo(const MapOperations* main, QWidget* parent) : QDialog(parent), 
     imgBackup->setPixmap(defaultPortrait);
     imgBackup->setGeometry(Twips::toPixels(600, 3720, 495, 495));
     imgBackup->hide();
-    FontFit::growToFonts(this);
 
     QWidget::setTabOrder(lblName, picPortrait);
     QWidget::setTabOrder(picPortrait, txtInfo);
